@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file access for the files users own. Paths are UTF-8; the Windows
+// side converts them to wide paths. Implemented in file_store_posix.cpp and,
+// for Windows, in win/io/file_store_win.cpp.
+namespace qv::io {
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::Failed;
+  std::string bytes;
+};
+
+ReadResult ReadWholeFile(const std::string& path);
+
+// Writes a temporary file beside `path`, flushes it to the disk and then
+// replaces `path` with it, so a crash leaves either the old or the new file.
+// On failure the old file is untouched and the temporary file is removed.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Renames an unreadable file out of the way ("<path><suffix>", or with a
+// number after it when that name is taken) and returns the new name.
+// Nothing is ever overwritten.
+std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix);
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+
+}  // namespace qv::io
