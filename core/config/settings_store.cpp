@@ -41,7 +41,9 @@ bool IsSettingsDocument(const pugi::xml_document& document) {
 
 }  // namespace
 
-TSettings::TSettings() { Reset(); }
+TSettings::TSettings() {
+  Reset();
+}
 
 SettingsLoadResult TSettings::Load() {
   io::ReadResult file = io::ReadWholeFile(FileName);
@@ -124,10 +126,6 @@ void TSettings::WriteInteger(std::string_view key, int32_t value) {
 
 void TSettings::WriteString(std::string_view key, std::string_view value) {
   SetValue(kRoot, key, value);
-}
-
-TSettings::TSettings() {
-  Reset();
 }
 
 void TSettings::Reset() {
