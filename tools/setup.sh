@@ -83,11 +83,14 @@ fetch_pugixml_source() {
 
 reg_add() { "$QV_WINE" reg add "$@" /f >/dev/null 2>&1; }
 
+# Bump when the prefix's settings below change, so old prefixes catch up.
+prefix_version=2
+
 prepare_wine_prefix() {
-  if [ -f "$WINEPREFIX/.quorvane-ready" ]; then return 0; fi
-  log "creating the Wine prefix in $WINEPREFIX"
+  if [ "$(cat "$WINEPREFIX/.quorvane-ready" 2>/dev/null)" = "$prefix_version" ]; then return 0; fi
+  log "preparing the Wine prefix in $WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  "$QV_WINESERVER" -k >/dev/null 2>&1 || true
+  "$QV_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
   "$QV_WINE" wineboot -i </dev/null >/dev/null 2>&1
   # GDI+ finds no Arial without this replacement.
   reg_add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d "Liberation Sans"
@@ -97,8 +100,12 @@ prepare_wine_prefix() {
   reg_add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
   reg_add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d ""
   reg_add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 0
+  # Every program runs inside one virtual desktop: only there does a
+  # low-level mouse hook see every pointer move.
+  reg_add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default
+  reg_add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1920x1080
   "$QV_WINESERVER" -w </dev/null >/dev/null 2>&1 || true
-  touch "$WINEPREFIX/.quorvane-ready"
+  echo "$prefix_version" >"$WINEPREFIX/.quorvane-ready"
 }
 
 main() {

@@ -1,0 +1,77 @@
+# Shared steps of the end-to-end tests. Each test sources this file, gets its
+# own copy of the program folder and polls for what it expects.
+set -euo pipefail
+QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$QV_ROOT/tools/env.sh"
+: "${DISPLAY:?the end-to-end tests need the test display}"
+
+E2E_NAME=$(basename "$0" .sh)
+WORK="$QV_E2E_WORK/$E2E_NAME"
+PROG="$WORK/QuorvaneDock"
+DOCK_PID=""
+BACKGROUND_PIDS=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Z: is the whole Unix file system in every Wine prefix.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# wait_for SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  "$@" >/dev/null 2>&1
+}
+
+wine_run() { "$QV_WINE" "$@"; }
+qvctl() { "$QV_WINE" "$QV_HELPERS/qvctl.exe" "$@" | tr -d '\r'; }
+
+# Starts a helper program in the background and remembers it for clean-up.
+start_helper() {
+  "$QV_WINE" "$QV_HELPERS/$1" "${@:2}" >/dev/null 2>&1 &
+  BACKGROUND_PIDS+=($!)
+}
+
+fresh_program_folder() {
+  rm -rf "$WORK"
+  mkdir -p "$WORK"
+  cp -r "$QV_DIST" "$PROG"
+  # The build's program folder may hold files from a manual run.
+  rm -f "$PROG"/Settings.xml* "$PROG"/DockItems.xml* "$PROG"/DockletsData.xml*
+}
+
+start_dock() {
+  "$QV_WINE" "$PROG/QuorvaneDock.exe" >/dev/null 2>&1 &
+  DOCK_PID=$!
+}
+
+process_alive() { kill -0 "$1" 2>/dev/null; }
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+dock_window_exists() { "$QV_WINE" "$QV_HELPERS/qvctl.exe" dock; }
+
+stop_dock() {
+  [ -n "$DOCK_PID" ] || return 0
+  if process_alive "$DOCK_PID"; then
+    qvctl close >/dev/null 2>&1 || true
+    wait_for 20 process_gone "$DOCK_PID" || kill -9 "$DOCK_PID" 2>/dev/null || true
+  fi
+  wait "$DOCK_PID" 2>/dev/null || true
+  DOCK_PID=""
+}
+
+cleanup() {
+  stop_dock || true
+  local pid
+  for pid in "${BACKGROUND_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+file_has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }

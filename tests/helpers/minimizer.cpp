@@ -1,0 +1,43 @@
+// A program with one ordinary top-level window. It logs the window's handle,
+// minimizes the window, logs whether it ended up minimized and then stays
+// until it is ended (at most a minute).
+//   minimizer.exe <log file> [--no-minimize]
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+
+#include "log_file.h"
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return 2;
+  const wchar_t* log = argv[1];
+  bool minimize = !(argc > 2 && wcscmp(argv[2], L"--no-minimize") == 0);
+
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = ::DefWindowProcW;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"Minimizer";
+  ::RegisterClassW(&wc);
+  HWND window = ::CreateWindowExW(0, L"Minimizer", L"Minimizer", WS_OVERLAPPEDWINDOW, 100, 100,
+                                  300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+  ::ShowWindow(window, SW_SHOWNORMAL);
+  ::UpdateWindow(window);
+
+  char line[128];
+  snprintf(line, sizeof line, "window %llu",
+           static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
+  AppendLine(log, line);
+  if (minimize) {
+    ::ShowWindow(window, SW_MINIMIZE);
+    AppendLine(log, ::IsIconic(window) ? "iconic 1" : "iconic 0");
+  }
+
+  ::SetTimer(nullptr, 0, 60000, nullptr);
+  MSG message;
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER) break;
+    ::DispatchMessageW(&message);
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+// Acts on a running dock from outside, as a user or another program would.
+//   qvctl.exe dock            exit 0 when the dock window exists
+//   qvctl.exe close           ask the dock window to close
+//   qvctl.exe msgbox CAPTION  print the text of the message box with that
+//                             caption (exit 1 when there is none)
+//   qvctl.exe ok CAPTION      press the default button of that message box
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+HWND DockWindow() { return ::FindWindowW(L"TfrmKelvDock", L"Quorvane Dock"); }
+
+HWND MessageBoxWindow(const wchar_t* caption) { return ::FindWindowW(L"#32770", caption); }
+
+std::string Utf8(const std::wstring& text) {
+  int n = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n > 0 ? n - 1 : 0), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// The message text is the static control that is not the icon.
+std::wstring MessageText(HWND box) {
+  std::wstring found;
+  for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[32] = {};
+    ::GetClassNameW(child, className, 32);
+    if (_wcsicmp(className, L"Static") != 0) continue;
+    wchar_t text[1024] = {};
+    ::GetWindowTextW(child, text, 1024);
+    if (text[0] != L'\0') found = text;
+  }
+  return found;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return 2;
+  std::wstring command = argv[1];
+  if (command == L"dock") return DockWindow() ? 0 : 1;
+  if (command == L"close") {
+    HWND dock = DockWindow();
+    if (!dock) return 1;
+    ::PostMessageW(dock, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (argc < 3) return 2;
+  HWND box = MessageBoxWindow(argv[2]);
+  if (!box) return 1;
+  if (command == L"msgbox") {
+    printf("%s\n", Utf8(MessageText(box)).c_str());
+    return 0;
+  }
+  if (command == L"ok") {
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return 0;
+  }
+  return 2;
+}

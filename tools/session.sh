@@ -1,0 +1,30 @@
+# Starts and stops what the Windows programs need: an X display and a running
+# wineserver. Sourced by the test and run scripts.
+
+# Starts a private Xvfb and points DISPLAY at it.
+start_private_display() {
+  local n=90
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+  QV_XVFB_PID=$!
+  export DISPLAY=":$n"
+  local deadline=$((SECONDS + 20))
+  until xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || { echo "Xvfb did not start" >&2; return 1; }
+    sleep 0.1
+  done
+}
+
+# A persistent wineserver and a booted prefix, all with their standard streams
+# detached: Wine's background services would otherwise hold the caller's
+# pipes open and a test run would never end.
+start_wine() {
+  "$QV_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
+  "$QV_WINESERVER" -p </dev/null >/dev/null 2>&1
+  "$QV_WINE" wineboot </dev/null >/dev/null 2>&1
+}
+
+stop_session() {
+  "$QV_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
+  if [ -n "${QV_XVFB_PID:-}" ]; then kill "$QV_XVFB_PID" 2>/dev/null || true; fi
+}

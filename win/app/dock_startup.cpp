@@ -1,0 +1,73 @@
+// The dock window's start-up sequence, kept in one place and in its order.
+// Steps that belong to parts of the dock still to come are named where they
+// will run.
+#include <windows.h>
+
+#include "win/app/dock_window.h"
+#include "win/common/program_folder.h"
+#include "win/common/utf.h"
+
+namespace qv::win {
+
+std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
+  programFolder_ = ProgramFolder();
+
+  // The hook library, loaded by its full path only.
+  switch (hook_.Load(programFolder_)) {
+    case THookLibrary::LoadError::LibraryNotFound:
+      return StartupFailure{L"LoadLibrary: \"winh.dll\" was not found!"};
+    case THookLibrary::LoadError::ExportNotFound:
+      return StartupFailure{L"GetProcAddress: \"Hook\" was not found!"};
+    case THookLibrary::LoadError::None:
+      break;
+  }
+
+  // Nothing hovered, pressed, dragged or animating.
+  items_.Refs = {};
+
+  // The dock menu and the stack menu are built here.
+
+  // The options.
+  services_.settings.FileName = programFolder_ + "Settings.xml";
+  LoadDockOptions();
+
+  // The language is chosen here.
+
+  // Relative paths in the item and skin files are relative to the
+  // program folder.
+  ::SetCurrentDirectoryW(Widen(programFolder_).c_str());
+
+  // The skin is loaded here.
+  // The docklets are loaded here.
+
+  // Both windows present per-pixel alpha the same way.
+  blend_ = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+
+  // The panel window, and the icon window above it.
+  if (!CreateLayerWindow()) return StartupFailure{L"The dock window could not be created."};
+  // The panel window accepts shell drops here.
+  // Presses on the panel reach the dock through LayerEvents.
+  if (options_.ShowAbove) PlaceTopmost(layerWindow_->Handle());
+  AdoptDockWindowStyle();
+
+  // The drawing surfaces are made here.
+  // The resize cursor is installed here.
+  // The launch list exists with the item list.
+  // The icon worker and the folder watcher start here.
+  // The docklets learn the dock's place here.
+  // The items are loaded here.
+  // The drop target is connected here.
+  // The task tracker starts here.
+  // The dock is laid out and painted here.
+  // The menus get their texts here.
+
+  // The options file now holds every option that was read. A failed
+  // save is not fatal: the dock runs on and saves again later.
+  services_.settings.Save();
+
+  // Pointer and minimize reports start.
+  ArmHook();
+  return std::nullopt;
+}
+
+}  // namespace qv::win

@@ -1,0 +1,121 @@
+#include "win/app/dock_window.h"
+
+#include "win/windows/minmax_request.h"
+
+namespace qv::win {
+namespace {
+
+constexpr UINT kHookRearmMs = 120000;
+// The windows are this much taller than a magnified icon: room for the
+// bounce, the caption bubble and the reflection.
+constexpr int kHeadroom = 155;
+
+}  // namespace
+
+TfrmKelvDock::~TfrmKelvDock() { Shutdown(); }
+
+bool TfrmKelvDock::Create(HWND owner) {
+  return CreateHandle({.className = L"TfrmKelvDock",
+                       .caption = L"Quorvane Dock",
+                       .style = WS_POPUP,
+                       .exStyle = WS_EX_TOOLWINDOW,
+                       .bounds = {0, 0, 0, 0},
+                       .owner = owner});
+}
+
+void TfrmKelvDock::LoadDockOptions() { options_ = LoadOptions(services_.settings).Options; }
+
+RECT TfrmKelvDock::StartupBounds() const {
+  int width = ::GetSystemMetrics(SM_CXSCREEN);
+  int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+  int height = options_.LargeIconSize + kHeadroom;
+  int top = screenHeight - options_.LargeIconSize - options_.PanelOffset - kHeadroom;
+  return {0, top, width, top + height};
+}
+
+bool TfrmKelvDock::CreateLayerWindow() {
+  layerWindow_ = std::make_unique<TfrmWndLayer>(Handle(), *this);
+  return layerWindow_->Create(StartupBounds());
+}
+
+void TfrmKelvDock::PlaceTopmost(HWND window) const {
+  ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// The icon window lies exactly over the panel window and is owned by it, so
+// it always stays directly above it.
+void TfrmKelvDock::AdoptDockWindowStyle() {
+  HWND dock = Handle();
+  ::SetWindowLongPtrW(dock, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(layerWindow_->Handle()));
+  ::SetWindowLongPtrW(dock, GWL_EXSTYLE, WS_EX_LAYERED | WS_EX_TOOLWINDOW);
+  ::SetWindowLongPtrW(dock, GWL_STYLE, WS_POPUP);
+  RECT r = StartupBounds();
+  ::SetWindowPos(dock, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  if (options_.ShowAbove) PlaceTopmost(dock);
+}
+
+void TfrmKelvDock::ArmHook() {
+  hook_.Arm(Handle());
+  ::SetTimer(Handle(), kHookUpdater, kHookRearmMs, nullptr);
+}
+
+void TfrmKelvDock::ShowDock() {
+  // The slide up from below the screen edge starts here once the dock
+  // animates; until then the dock appears at its resting place.
+  ::ShowWindow(layerWindow_->Handle(), SW_SHOWNOACTIVATE);
+  ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+}
+
+LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
+  HWND window = reinterpret_cast<HWND>(wParam);
+  if (!IsForeignTopLevelWindow(window)) return 0;
+  return options_.MinimizeIntoDock ? 1 : 0;
+}
+
+void TfrmKelvDock::OnTimer(UINT_PTR id) {
+  if (id == kHookUpdater) {
+    // Hooks can be dropped silently (a hung hook procedure, a desktop
+    // switch); arming them again keeps the reports coming.
+    hook_.Disarm();
+    hook_.Arm(Handle());
+  }
+}
+
+void TfrmKelvDock::OnLayerMouse(UINT, WPARAM, LPARAM) {
+  // Presses on the panel are handled with those on the icons.
+}
+
+LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != 0 && message == hook_.MouseMoveMessage()) return Default(message, wParam, lParam);
+  if (message != 0 && message == hook_.MinMaxMessage()) return OnMinMaxRequest(wParam, lParam);
+  switch (message) {
+    case WM_TIMER:
+      OnTimer(wParam);
+      return 0;
+    case WM_CLOSE:
+      ::DestroyWindow(Handle());
+      return 0;
+    case WM_DESTROY:
+      Shutdown();
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+void TfrmKelvDock::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (Handle()) ::KillTimer(Handle(), kHookUpdater);
+  if (!halting_) {
+    hook_.Disarm();
+    layerWindow_.reset();
+    items_.LaunchList.Clear();
+    items_.FreeAllItems();
+  }
+  hook_.Unload();
+}
+
+}  // namespace qv::win

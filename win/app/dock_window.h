@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/config/dock_options.h"
+#include "core/config/settings_store.h"
+#include "core/dock/item_list.h"
+#include "win/app/layer_window.h"
+#include "win/common/window_base.h"
+#include "win/windows/hook_library.h"
+
+namespace qv::win {
+
+// The process-wide services the dock window works with. They are made before
+// the dock window and released after it.
+struct DockServices {
+  TSettings& settings;
+};
+
+// Why start-up could not finish; the message is shown captioned "Error".
+struct StartupFailure {
+  std::wstring message;
+};
+
+// The dock window: it shows the icons and owns the item list.
+class TfrmKelvDock : public TWindowBase, public LayerEvents {
+ public:
+  explicit TfrmKelvDock(DockServices services) : services_(services) {}
+  ~TfrmKelvDock() override;
+
+  bool Create(HWND owner);
+
+  // The start-up sequence; on failure the caller reports it and ends.
+  std::optional<StartupFailure> RunStartup();
+  void ShowDock();
+
+  // Set by a fatal start-up error: shutdown then leaves alone whatever
+  // start-up did not reach.
+  void SetHalting() { halting_ = true; }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  enum TimerId : UINT_PTR { kHookUpdater = 1 };
+
+  void LoadDockOptions();
+  RECT StartupBounds() const;
+  bool CreateLayerWindow();
+  void AdoptDockWindowStyle();
+  void PlaceTopmost(HWND window) const;
+  void ArmHook();
+  LRESULT OnMinMaxRequest(WPARAM wParam, LPARAM lParam);
+  void OnTimer(UINT_PTR id);
+  void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Shutdown();
+
+  DockServices services_;
+  std::string programFolder_;
+  THookLibrary hook_;
+  DockOptions options_;
+  TDockList items_;
+  std::unique_ptr<TfrmWndLayer> layerWindow_;
+  BLENDFUNCTION blend_{};
+  bool halting_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace qv::win

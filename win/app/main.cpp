@@ -1,0 +1,56 @@
+#include <windows.h>
+
+#include "core/config/settings_store.h"
+#include "win/app/application_window.h"
+#include "win/app/dock_window.h"
+#include "win/app/single_instance.h"
+#include "win/windows/hook_library.h"
+
+namespace {
+
+using namespace qv;
+using namespace qv::win;
+
+void ReportFatal(TfrmKelvDock& dock, const StartupFailure& failure) {
+  ::MessageBoxW(dock.Handle(), failure.message.c_str(), L"Error", MB_ICONERROR);
+  dock.SetHalting();
+}
+
+int RunMessageLoop() {
+  MSG message;
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  return 0;
+}
+
+// The forms, in the order the rest of the program relies on: the dock window
+// first (its start-up builds the panel window), then the move, editor,
+// preview, parameters and caption windows as they come to exist.
+int RunDock(TSettings& settings, HWND owner) {
+  TfrmKelvDock dock(DockServices{settings});
+  if (!dock.Create(owner)) return 1;
+  if (auto failure = dock.RunStartup()) {
+    ReportFatal(dock, *failure);
+    return 1;
+  }
+  dock.ShowDock();
+  return RunMessageLoop();
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  RestrictLibrarySearch();
+  UniqueHandle instance = ClaimSingleInstance();
+  if (!instance) return 0;
+
+  // Services live from here to the end of the process and outlive every
+  // window; locals release them in the reverse order.
+  TSettings settings;
+
+  TApplicationWindow application;
+  if (!application.Create()) return 1;
+  return RunDock(settings, application.Handle());
+}

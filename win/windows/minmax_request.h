@@ -1,0 +1,11 @@
+#pragma once
+
+#include <windows.h>
+
+namespace qv::win {
+
+// The hook library hands over whatever handle it saw. The dock acts only on
+// live top-level windows of other processes; anything else is answered 0.
+bool IsForeignTopLevelWindow(HWND window);
+
+}  // namespace qv::win
