@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whole-file access for the files users own. Paths are UTF-8; the Windows
 // side converts them to wide paths. Implemented in file_store_posix.cpp and,
@@ -30,5 +31,21 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+
+// Plain write, replacing the file: for working copies the program owns.
+bool WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// Names (not paths) of the files directly in `folder` whose names end with
+// `suffix`, compared ignoring ASCII case; sorted by name, ignoring ASCII case,
+// so every platform lists them in the same order.
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix);
+
+// Creates the folder and any missing parents. True when it exists afterwards.
+bool CreateDirectories(const std::string& path);
+
+// Removes a folder with everything below it. Links and other reparse points
+// inside it are removed as entries, never followed. Refuses (false) an empty
+// or relative path and the root of a drive or file system.
+bool DeleteDirectoryTree(const std::string& path);
 
 }  // namespace qv::io

@@ -1,13 +1,16 @@
 #include "core/io/file_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
 #include "core/io/move_aside_name.h"
+#include "core/io/path_rules.h"
 
 namespace qv::io {
 namespace {
@@ -102,6 +105,67 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (fd.get() < 0) return false;
+  bool ok = WriteAll(fd.get(), bytes);
+  return ::close(fd.release()) == 0 && ok;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (EndsWithIgnoringCase(name, suffix) && FileExists(folder + "/" + name)) {
+      names.push_back(std::move(name));
+    }
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end(), LessIgnoringCase);
+  return names;
+}
+
+bool CreateDirectories(const std::string& path) {
+  if (path.empty()) return false;
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      std::string part = path.substr(0, i);
+      if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return DirectoryExists(path);
+}
+
+namespace {
+
+bool RemoveTree(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  // A link is removed as itself; what it points at is left alone.
+  if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0;
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return false;
+  bool ok = true;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    ok = RemoveTree(path + "/" + name) && ok;
+  }
+  ::closedir(dir);
+  return ::rmdir(path.c_str()) == 0 && ok;
+}
+
+}  // namespace
+
+bool DeleteDirectoryTree(const std::string& path) {
+  if (!IsDeletableTreePath(path)) return false;
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  return RemoveTree(trimmed);
 }
 
 }  // namespace qv::io

@@ -44,3 +44,34 @@ TEST(FileStoreWin, MoveAsideNeverOverwrites) {
 
 }  // namespace
 }  // namespace qv::io
+
+namespace qv::io {
+namespace {
+
+TEST(FileStoreWin, DeleteDirectoryTreeRemovesEverythingBelowAndRefusesRoots) {
+  TempFolder folder(L"tree");
+  std::string tree = folder.Utf8() + "Skins\\Current\\";
+  ASSERT_TRUE(CreateDirectories(tree + "sub\\deeper"));
+  ASSERT_TRUE(WriteWholeFile(tree + "Break.png", "x"));
+  ASSERT_TRUE(WriteWholeFile(tree + "sub\\deeper\\Poof.png", "y"));
+  ::SetFileAttributesW(win::Widen(tree + "Break.png").c_str(), FILE_ATTRIBUTE_READONLY);
+
+  EXPECT_TRUE(DeleteDirectoryTree(tree));
+  EXPECT_FALSE(DirectoryExists(tree));
+  EXPECT_TRUE(DirectoryExists(folder.Utf8() + "Skins"));
+  for (const char* refused : {"", "Skins\\Current", "C:\\", "C:", "\\Windows"}) {
+    EXPECT_FALSE(DeleteDirectoryTree(refused)) << refused;
+  }
+}
+
+TEST(FileStoreWin, ListFilesFindsUnicodeNames) {
+  TempFolder folder(L"list");
+  ASSERT_TRUE(WriteWholeFile(folder.Utf8() + "fran\xc3\xa7" "ais.xml", ""));
+  ASSERT_TRUE(WriteWholeFile(folder.Utf8() + "english.XML", ""));
+  ASSERT_TRUE(WriteWholeFile(folder.Utf8() + "notes.txt", ""));
+  EXPECT_EQ(ListFiles(folder.Utf8(), ".xml"),
+            (std::vector<std::string>{"english.XML", "fran\xc3\xa7" "ais.xml"}));
+}
+
+}  // namespace
+}  // namespace qv::io

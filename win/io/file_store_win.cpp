@@ -4,6 +4,7 @@
 
 #include "core/io/file_store.h"
 #include "core/io/move_aside_name.h"
+#include "core/io/path_rules.h"
 #include "win/common/unique_handle.h"
 #include "win/common/utf.h"
 
@@ -91,6 +92,88 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
   DWORD a = Attributes(path);
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+  UniqueHandle file = OpenFile(Widen(path), GENERIC_WRITE, CREATE_ALWAYS);
+  return file && WriteAll(file.get(), bytes);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix) {
+  std::vector<std::string> names;
+  std::wstring pattern = Widen(folder);
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+  pattern += L'*';
+  WIN32_FIND_DATAW data;
+  HANDLE find = ::FindFirstFileW(pattern.c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    std::string name = win::Narrow(data.cFileName);
+    if (EndsWithIgnoringCase(name, suffix)) names.push_back(std::move(name));
+  } while (::FindNextFileW(find, &data));
+  ::FindClose(find);
+  std::sort(names.begin(), names.end(), LessIgnoringCase);
+  return names;
+}
+
+bool CreateDirectories(const std::string& path) {
+  std::wstring wide = Widen(path);
+  for (size_t i = 1; i <= wide.size(); ++i) {
+    if (i == wide.size() || wide[i] == L'\\' || wide[i] == L'/') {
+      std::wstring part = wide.substr(0, i);
+      if (part.size() == 2 && part[1] == L':') continue;  // "C:"
+      ::CreateDirectoryW(part.c_str(), nullptr);
+    }
+  }
+  return DirectoryExists(path);
+}
+
+namespace {
+
+bool RemoveTree(const std::wstring& path) {
+  DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+  bool isDirectory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  // Junctions and symbolic links are removed as entries, never entered.
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    return isDirectory ? ::RemoveDirectoryW(path.c_str()) : ::DeleteFileW(path.c_str());
+  }
+  if (!isDirectory) {
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    }
+    return ::DeleteFileW(path.c_str()) != 0;
+  }
+  bool ok = true;
+  WIN32_FIND_DATAW data;
+  HANDLE find = ::FindFirstFileW((path + L"\\*").c_str(), &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::wstring name = data.cFileName;
+      if (name == L"." || name == L"..") continue;
+      ok = RemoveTree(path + L"\\" + name) && ok;
+    } while (::FindNextFileW(find, &data));
+    ::FindClose(find);
+  }
+  return ::RemoveDirectoryW(path.c_str()) && ok;
+}
+
+// Windows paths must name a drive or a share; "\\dir" alone depends on the
+// current drive.
+bool HasDriveOrShare(const std::string& path) {
+  return (path.size() >= 3 && path[1] == ':') ||
+         (path.size() >= 2 && (path[0] == '\\' || path[0] == '/') &&
+          (path[1] == '\\' || path[1] == '/'));
+}
+
+}  // namespace
+
+bool DeleteDirectoryTree(const std::string& path) {
+  if (!IsDeletableTreePath(path) || !HasDriveOrShare(path)) return false;
+  std::wstring wide = Widen(path);
+  while (!wide.empty() && (wide.back() == L'\\' || wide.back() == L'/')) wide.pop_back();
+  return RemoveTree(wide);
 }
 
 }  // namespace qv::io
