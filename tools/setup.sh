@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 xvfb xdotool imagemagick fonts-liberation
   cmake ninja-build clang libclang-rt-14-dev googletest libgtest-dev
-  libpugixml-dev dpkg-dev clang-format
+  libpugixml-dev dpkg-dev clang-format python3 librsvg2-bin
 )
 
 log() { printf '[setup] %s\n' "$*"; }
