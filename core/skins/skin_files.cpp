@@ -1,0 +1,77 @@
+#include "core/skins/skin_files.h"
+
+#include "core/io/file_store.h"
+#include "core/io/path_rules.h"
+
+namespace qv {
+namespace {
+
+std::optional<std::string> ReadPackageBytes(const std::string& path) {
+  io::ReadResult read = io::ReadWholeFile(path);
+  if (read.status != io::ReadStatus::Ok)
+    return std::nullopt;
+  return std::move(read.bytes);
+}
+
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+// A folder that is not there needs no removing; one that is there must go,
+// or the new skin would be mixed with whatever stayed. Paths that may not be
+// deleted are refused even when nothing is there yet.
+bool ClearFolder(const std::string& folder) {
+  if (!io::IsDeletableTreePath(folder))
+    return false;
+  bool present = io::DirectoryExists(folder) || io::FileExists(folder);
+  return io::DeleteDirectoryTree(folder) || !present;
+}
+
+}  // namespace
+
+bool IsValidPackage(const std::string& path) {
+  std::optional<std::string> bytes = ReadPackageBytes(path);
+  return bytes && IsValidPackageHeader(*bytes, bytes->size());
+}
+
+std::string ReadDisplayName(const std::string& path) {
+  std::optional<std::string> bytes = ReadPackageBytes(path);
+  if (!bytes)
+    return {};
+  std::optional<PackageHeader> header = ReadPackageHeader(*bytes);
+  return header ? DisplayNameOf(*bytes, *header) : std::string();
+}
+
+std::string SkinElementPath(const std::string& folder, size_t index) {
+  bool separated = !folder.empty() && IsSeparator(folder.back());
+  return folder + (separated ? "" : "/") + SkinElementFileName(index);
+}
+
+std::optional<std::array<std::string, kSkinElementCount>> WriteSkinElements(
+    const SkinPackage& package, const std::string& folder) {
+  if (!io::CreateDirectories(folder))
+    return std::nullopt;
+  std::array<std::string, kSkinElementCount> files;
+  for (size_t i = 0; i < files.size(); ++i) {
+    files[i] = SkinElementPath(folder, i);
+    if (!io::WriteWholeFile(files[i], package.Elements[i]))
+      return std::nullopt;
+  }
+  return files;
+}
+
+std::optional<UnpackedSkin> UnpackSkin(const std::string& packagePath,
+                                       const std::string& destinationFolder) {
+  std::optional<std::string> bytes = ReadPackageBytes(packagePath);
+  if (!bytes)
+    return std::nullopt;
+  std::optional<SkinPackage> package = ReadSkinPackage(*bytes);
+  if (!package || !ClearFolder(destinationFolder))
+    return std::nullopt;
+  auto files = WriteSkinElements(*package, destinationFolder);
+  if (!files)
+    return std::nullopt;
+  return UnpackedSkin{package->TileMiddle, std::move(*files)};
+}
+
+}  // namespace qv
