@@ -31,7 +31,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   services_.settings.FileName = programFolder_ + "Settings.xml";
   LoadDockOptions();
 
-  // The language is chosen here.
+  // The language.
+  if (!ChooseLanguage()) return StartupFailure{L"Anyone of languages was found!"};
 
   // Relative paths in the item and skin files are relative to the
   // program folder.

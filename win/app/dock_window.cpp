@@ -25,6 +25,12 @@ bool TfrmKelvDock::Create(HWND owner) {
 
 void TfrmKelvDock::LoadDockOptions() { options_ = LoadOptions(services_.settings).Options; }
 
+bool TfrmKelvDock::ChooseLanguage() {
+  std::string wanted = services_.settings.ReadString("language", "english");
+  return ChooseStartupLanguage(services_.languages, programFolder_ + "Languages\\", wanted) ==
+         LanguageChoice::Chosen;
+}
+
 RECT TfrmKelvDock::StartupBounds() const {
   int width = ::GetSystemMetrics(SM_CXSCREEN);
   int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/config/dock_options.h"
+#include "core/config/languages.h"
 #include "core/config/settings_store.h"
 #include "core/dock/item_list.h"
 #include "win/app/layer_window.h"
@@ -17,6 +18,7 @@ namespace qv::win {
 // the dock window and released after it.
 struct DockServices {
   TSettings& settings;
+  TLanguages& languages;
 };
 
 // Why start-up could not finish; the message is shown captioned "Error".
@@ -47,6 +49,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   enum TimerId : UINT_PTR { kHookUpdater = 1 };
 
   void LoadDockOptions();
+  bool ChooseLanguage();
   RECT StartupBounds() const;
   bool CreateLayerWindow();
   void AdoptDockWindowStyle();

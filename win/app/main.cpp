@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "core/config/languages.h"
 #include "core/config/settings_store.h"
 #include "win/app/application_window.h"
 #include "win/app/dock_window.h"
@@ -28,8 +29,8 @@ int RunMessageLoop() {
 // The forms, in the order the rest of the program relies on: the dock window
 // first (its start-up builds the panel window), then the move, editor,
 // preview, parameters and caption windows as they come to exist.
-int RunDock(TSettings& settings, HWND owner) {
-  TfrmKelvDock dock(DockServices{settings});
+int RunDock(const DockServices& services, HWND owner) {
+  TfrmKelvDock dock(services);
   if (!dock.Create(owner)) return 1;
   if (auto failure = dock.RunStartup()) {
     ReportFatal(dock, *failure);
@@ -48,9 +49,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   // Services live from here to the end of the process and outlive every
   // window; locals release them in the reverse order.
+  TLanguages languages;
   TSettings settings;
 
   TApplicationWindow application;
   if (!application.Create()) return 1;
-  return RunDock(settings, application.Handle());
+  return RunDock(DockServices{settings, languages}, application.Handle());
 }

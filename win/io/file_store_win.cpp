@@ -133,7 +133,11 @@ namespace {
 
 bool RemoveTree(const std::wstring& path) {
   DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = ::GetLastError();
+    // Nothing there: nothing to remove.
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
   bool isDirectory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   // Junctions and symbolic links are removed as entries, never entered.
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
