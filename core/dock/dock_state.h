@@ -4,8 +4,8 @@
 
 namespace qv {
 
-// Whether the dock is on screen, going or coming.
-enum class HideState : int32_t { Shown = 0, Hiding = 1, Hidden = 2, Showing = 3 };
+// Whether the dock is on screen, about to go, going (or gone) or coming.
+enum class HideState : int32_t { Shown = 0, WaitingToHide = 1, Hiding = 2, Showing = 3 };
 
 // The dock window's moment-to-moment state besides the item references:
 // pointer, drag and animation progress. Default values are the start-up
