@@ -153,12 +153,18 @@ class Graphite(Glass):
     glossy = False
 
 
-def shine(style):
-    """A soft highlight over the upper half of an icon, for glossy skins."""
+def shine(style, x, y, w, h, rx=8):
+    """A soft highlight over the upper part of an icon's body, for glossy
+    skins; clipped to the body so it never lights up the background."""
     if not style.glossy:
         return "", ""
-    defs = linear("shine", [(0, "#ffffff", 0.55), (1, "#ffffff", 0)])
-    return defs, '<ellipse cx="64" cy="30" rx="52" ry="26" fill="url(#shine)"/>'
+    defs = linear("shine", [(0, "#ffffff", 0.6), (1, "#ffffff", 0)])
+    defs += f'<clipPath id="body"><rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}"/></clipPath>'
+    body = (
+        f'<ellipse cx="{x + w / 2}" cy="{y}" rx="{w * 0.6}" ry="{h * 0.45}" '
+        f'fill="url(#shine)" clip-path="url(#body)"/>'
+    )
+    return defs, body
 
 
 def folder_icon(style, opened=False):
@@ -170,7 +176,7 @@ def folder_icon(style, opened=False):
         body += '<path d="M6,58 h116 l-12,54 h-94 Z" fill="url(#front)"/>'
     else:
         body += '<path d="M10,52 h108 v60 h-108 Z" fill="url(#front)"/>'
-    sdefs, sbody = shine(style)
+    sdefs, sbody = shine(style, 10, 52, 108, 60, 0)
     return svg(ICON, ICON, body + sbody, defs + sdefs)
 
 
@@ -181,7 +187,7 @@ def computer_icon(style):
     body += f'<path d="M30,70 l20,-24 l14,14 l10,-10 l22,20 Z" fill="{style.accent}" fill-opacity="0.8"/>'
     body += f'<rect x="54" y="88" width="20" height="14" fill="{style.metal_dark}"/>'
     body += f'<rect x="34" y="102" width="60" height="8" rx="4" fill="{style.metal}"/>'
-    sdefs, sbody = shine(style)
+    sdefs, sbody = shine(style, 12, 16, 104, 72)
     return svg(ICON, ICON, body + sbody, defs + sdefs)
 
 
@@ -191,7 +197,7 @@ def control_panel_icon(style):
         x = 38 + i * 26
         body += f'<rect x="{x - 3}" y="28" width="6" height="72" rx="3" fill="{style.metal_dark}"/>'
         body += f'<rect x="{x - 11}" y="{knob - 6}" width="22" height="12" rx="4" fill="{style.accent}"/>'
-    sdefs, sbody = shine(style)
+    sdefs, sbody = shine(style, 14, 14, 100, 100, 16)
     return svg(ICON, ICON, body + sbody, sdefs)
 
 
@@ -208,7 +214,7 @@ def trash_icon(style, full):
     body += f'<rect x="20" y="32" width="88" height="10" rx="4" fill="{style.metal_dark}"/>'
     for x in (46, 64, 82):
         body += f'<rect x="{x - 2}" y="52" width="4" height="54" rx="2" fill="#ffffff" fill-opacity="0.35"/>'
-    sdefs, sbody = shine(style)
+    sdefs, sbody = shine(style, 26, 40, 76, 76, 4)
     return svg(ICON, ICON, body + sbody, defs + sdefs)
 
 
@@ -225,7 +231,7 @@ def unknown_icon(style):
 def close_icon(style):
     body = f'<circle cx="64" cy="64" r="52" fill="{style.metal_dark}" stroke="#ffffff" stroke-width="6"/>'
     body += '<path d="M42,42 L86,86 M86,42 L42,86" stroke="#ffffff" stroke-width="12" stroke-linecap="round"/>'
-    sdefs, sbody = shine(style)
+    sdefs, sbody = shine(style, 12, 12, 104, 104, 52)
     return svg(ICON, ICON, body + sbody, sdefs)
 
 

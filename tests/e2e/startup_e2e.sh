@@ -10,7 +10,7 @@ previewtimestart gridiconsize fanitemsize autoshowdock showiconshadow dock3d max
 previewwholegridtext usepoof bordericon stackshowalpha stackgridtrans stackgridstep
 stackfanstep onclickicon iconmirrorblurvalue enablemagnification enablehoveritem gridhovera
 gridhoverr1 gridhoverg1 gridhoverb1 gridhoverr2 gridhoverg2 gridhoverb2 gridhoverr3
-gridhoverg3 gridhoverb3 language skin"
+gridhoverg3 gridhoverb3 language"
 
 fresh_program_folder
 start_dock
@@ -25,7 +25,9 @@ for key in $expected_keys; do
   grep -qE "<$key ?/>" <<<"$settings" || fail "no empty element for $key"
 done
 elements=$(grep -oE '<[a-z0-9]+ ?/>' <<<"$settings" | wc -l)
-[ "$elements" -eq 47 ] || fail "expected 47 empty elements, found $elements"
+[ "$elements" -eq 46 ] || fail "expected 46 empty elements, found $elements"
+# With no skin chosen yet, the first package is taken and remembered.
+grep -qF '<skin>Skins\Default.kdsk</skin>' <<<"$settings" || fail "skin not remembered"
 
 # Still running a moment later: poll that it stays up while its timers run.
 for _ in $(seq 20); do

@@ -7,6 +7,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include "tools/skinpack/preview.h"
 #include "win/common/utf.h"
 
 namespace {
@@ -34,6 +35,7 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i)
     args.push_back(qv::win::Narrow(argv[i]));
+  if (!args.empty() && args[0] == "preview") return qv::skinpack::RunPreview(args);
   return qv::skinpack::Run(args);
 }
 

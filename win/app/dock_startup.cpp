@@ -5,6 +5,7 @@
 
 #include "win/app/dock_window.h"
 #include "win/common/program_folder.h"
+#include "core/config/text_keys.h"
 #include "win/common/utf.h"
 
 namespace qv::win {
@@ -38,7 +39,10 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // program folder.
   ::SetCurrentDirectoryW(Widen(programFolder_).c_str());
 
-  // The skin is loaded here.
+  // The skin.
+  if (!ChooseStartupSkin(services_.skins, services_.settings, programFolder_)) {
+    return StartupFailure{Widen(services_.languages.GetText(TextId::SkinNotFound))};
+  }
   // The docklets are loaded here.
 
   // Both windows present per-pixel alpha the same way.

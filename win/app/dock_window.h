@@ -9,6 +9,7 @@
 #include "core/config/settings_store.h"
 #include "core/dock/item_list.h"
 #include "win/app/layer_window.h"
+#include "win/config/skin_loader.h"
 #include "win/common/window_base.h"
 #include "win/windows/hook_library.h"
 
@@ -19,6 +20,7 @@ namespace qv::win {
 struct DockServices {
   TSettings& settings;
   TLanguages& languages;
+  TSkinLoader& skins;
 };
 
 // Why start-up could not finish; the message is shown captioned "Error".

@@ -5,6 +5,8 @@
 #include "win/app/application_window.h"
 #include "win/app/dock_window.h"
 #include "win/app/single_instance.h"
+#include "win/config/skin_loader.h"
+#include "win/graphics/gdiplus_session.h"
 #include "win/windows/hook_library.h"
 
 namespace {
@@ -51,8 +53,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // window; locals release them in the reverse order.
   TLanguages languages;
   TSettings settings;
+  TGdiplusSession gdiplus;
+  TSkinLoader skins;
 
   TApplicationWindow application;
   if (!application.Create()) return 1;
-  return RunDock(DockServices{settings, languages}, application.Handle());
+  return RunDock(DockServices{settings, languages, skins}, application.Handle());
 }

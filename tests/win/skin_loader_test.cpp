@@ -1,0 +1,84 @@
+#include "win/config/skin_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/config/settings_store.h"
+#include "core/io/file_store.h"
+#include "test_folder.h"
+#include "win/graphics/gdiplus_session.h"
+
+namespace qv {
+namespace {
+
+using win::test::DistFolder;
+using win::test::TempFolder;
+
+struct PngSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Width and height from a PNG's header chunk.
+PngSize ReadPngSize(const std::string& path) {
+  std::string bytes = io::ReadWholeFile(path).bytes;
+  if (bytes.size() < 24) return {};
+  auto be32 = [&](size_t at) {
+    return (static_cast<uint8_t>(bytes[at]) << 24) | (static_cast<uint8_t>(bytes[at + 1]) << 16) |
+           (static_cast<uint8_t>(bytes[at + 2]) << 8) | static_cast<uint8_t>(bytes[at + 3]);
+  };
+  return {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
+}
+
+class SkinLoaderTest : public ::testing::Test {
+ protected:
+  win::TGdiplusSession gdiplus_;
+};
+
+// The build draws the art, packs it with skinpack and ships the package; the
+// loader must give back every element at the size it was drawn.
+TEST_F(SkinLoaderTest, ShippedPackageLoadsEveryElementAtItsDrawnSize) {
+  TempFolder folder(L"skin");
+  TSkinLoader skins;
+  ASSERT_TRUE(skins.Load(DistFolder() + "Skins\\Default.kdsk", folder.Utf8() + "Current\\"));
+  EXPECT_TRUE(skins.Loaded);
+  EXPECT_TRUE(skins.TileMiddle);
+  std::string art = win::ProgramFolder() + "..\\..\\skins\\glass\\";
+  for (size_t i = 0; i < kSkinElementCount; ++i) {
+    std::string name(kSkinElementNames[i]);
+    PngSize drawn = ReadPngSize(art + name + ".png");
+    ASSERT_GT(drawn.width, 0) << name;
+    EXPECT_EQ(skins.Images[i].Width, drawn.width) << name;
+    EXPECT_EQ(skins.Images[i].Height, drawn.height) << name;
+  }
+}
+
+TEST_F(SkinLoaderTest, AFailedLoadLeavesNothingLoaded) {
+  TempFolder folder(L"badskin");
+  ASSERT_TRUE(io::WriteWholeFile(folder.Utf8() + "bad.kdsk", "Skin for Quorvane Dock"));
+  TSkinLoader skins;
+  ASSERT_TRUE(skins.Load(DistFolder() + "Skins\\Graphite.kdsk", folder.Utf8() + "Current\\"));
+  EXPECT_FALSE(skins.TileMiddle);
+  EXPECT_FALSE(skins.Load(folder.Utf8() + "bad.kdsk", folder.Utf8() + "Current\\"));
+  EXPECT_FALSE(skins.Loaded);
+  EXPECT_EQ(skins.FileName, folder.Utf8() + "bad.kdsk");
+  EXPECT_EQ(skins.Images[0].Handle, nullptr);
+}
+
+TEST_F(SkinLoaderTest, StartupFallsBackToTheFirstPackageAndRemembersIt) {
+  TempFolder folder(L"choice");
+  ASSERT_TRUE(io::CreateDirectories(folder.Utf8() + "Skins"));
+  for (const char* name : {"Graphite.kdsk", "Default.kdsk"}) {
+    std::wstring from = win::Widen(DistFolder() + "Skins\\" + name);
+    std::wstring to = folder.Wide() + L"Skins\\" + win::Widen(name);
+    ASSERT_TRUE(::CopyFileW(from.c_str(), to.c_str(), FALSE));
+  }
+  TSettings settings;
+  settings.WriteString("skin", "Skins\\Missing.kdsk");
+  TSkinLoader skins;
+  ASSERT_TRUE(ChooseStartupSkin(skins, settings, folder.Utf8()));
+  EXPECT_EQ(settings.ReadString("skin", ""), "Skins\\Default.kdsk");
+  EXPECT_TRUE(io::FileExists(folder.Utf8() + "Skins\\Current\\Poof.png"));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/dock/item_file_env.h"
+
+namespace qv {
+
+class TSkinLoader;
+
+// The item file's view of the running program: the real file system, the
+// loaded skin, and (for now) pictures chosen straight from the skin while
+// the icon worker does not exist yet.
+class TItemEnvironment : public ItemFileEnvironment {
+ public:
+  explicit TItemEnvironment(const TSkinLoader& skin) : skin_(skin) {}
+
+  bool FileExists(const std::string& path) override;
+  bool FolderExists(const std::string& path) override;
+  std::string CurrentDirectory() override;
+  void SetCurrentDirectory(const std::string& path) override;
+
+  void PauseWorker() override {}
+  void ResumeWorker() override {}
+  void RequestItemPicture(TDock& item) override;
+  void RequestEntryPicture(TDock& stack, TStack& entry) override;
+
+  void WatchFolder(TDock&) override {}
+  void FillFolderStack(TDock&) override {}
+  void SortStack(TDock&) override {}
+
+  BitmapPtr LoadPicture(const std::string& path) override;
+  BitmapPtr SkinImageCopy(int element) override;
+
+  std::optional<DockletSlot> FindDocklet(const std::string&, int32_t) override {
+    return std::nullopt;
+  }
+  std::string DockletName(int32_t) override { return {}; }
+  int32_t DockletPersistentId(const TDock&) override { return 0; }
+
+ private:
+  const TSkinLoader& skin_;
+};
+
+}  // namespace qv
