@@ -75,3 +75,8 @@ cleanup() {
 trap cleanup EXIT
 
 file_has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }
+
+# Screenshots of the whole test display.
+screenshot() { import -window root "$1"; }
+screen_changed() { python3 "$QV_ROOT/tests/e2e/screen.py" changed "$@"; }
+screen_mean() { python3 "$QV_ROOT/tests/e2e/screen.py" mean "$@"; }
