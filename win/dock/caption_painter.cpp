@@ -1,0 +1,58 @@
+// DrawCaption and ClearCaption: the bubble naming the item under the
+// pointer, above its slot.
+#include "core/dock/geometry.h"
+#include "core/util/rounding.h"
+#include "win/dock/dock_renderer.h"
+#include "win/dock/item_looks.h"
+#include "win/dock/picture_ops.h"
+
+namespace qv::win {
+namespace {
+
+// Distance of the bubble's bottom above the hovered icon's box height.
+constexpr int kCaptionLift3D = 28;
+constexpr int kCaptionLiftFlat = 18;
+
+}  // namespace
+
+void TDockRenderer::ClearCaption() {
+  if (!context_.State.CaptionShown)
+    return;
+  context_.State.CaptionShown = false;
+  Erase(captionRect_);
+}
+
+void TDockRenderer::DrawCaption() {
+  ClearCaption();
+  const DockState& state = context_.State;
+  const ItemRefs& refs = context_.Items.Refs;
+  TDock* hover = refs.HoverItem;
+  if (state.Dragging || state.DropHover || hover == nullptr || hover->Launching)
+    return;
+  if (hover == refs.AddingItem || hover == refs.DeletingItem)
+    return;
+  // An open stack shows its own captions.
+  if (IsStackItem(*hover) && hover->StackWindow != nullptr)
+    return;
+  if (IsDockletItem(*hover) && Hooks.RefreshDockletCaption)
+    Hooks.RefreshDockletCaption(*hover);
+  if (hover->Caption.empty())
+    return;
+
+  const TGdipDIB& bubble = bubble_.For(hover->Caption, IconSurface);
+  const int w = bubble.Width();
+  const int h = bubble.Height();
+  const LayoutInput input = MakeLayoutInput(context_);
+  const int lift = input.Dock3D ? kCaptionLift3D : kCaptionLiftFlat;
+  const RECT slot = SlotOf(*hover);
+  captionRect_.bottom = DockHeightOf(context_) - (ItemBox(*hover, input).Height + lift);
+  captionRect_.top = captionRect_.bottom - h;
+  captionRect_.left = slot.left + static_cast<int>(RoundHalfEven(slot.right - slot.left - w, 2));
+  captionRect_.right = captionRect_.left + w;
+
+  ScaleOver(ViewOf(bubble), ViewOf(IconSurface), captionRect_, state.CaptionAlpha, 1.0f);
+  context_.State.CaptionShown = true;
+  dirty_.Add(captionRect_);
+}
+
+}  // namespace qv::win

@@ -1,0 +1,145 @@
+// DrawItem: one slot scaled from the item's prepared pictures.
+#include <algorithm>
+
+#include "core/dock/geometry.h"
+#include "core/dock/magnification.h"
+#include "core/dock/special_paths.h"
+#include "win/dock/dock_renderer.h"
+#include "win/dock/item_looks.h"
+#include "win/dock/picture_ops.h"
+
+namespace qv::win {
+namespace {
+
+constexpr float kDarkened = 0.5f;
+// A separator stands this much higher on the flat dock.
+constexpr int kFlatSeparatorLift = 5;
+// While a launched icon rises and hangs it is drawn this much narrower on
+// each side.
+constexpr int kLaunchSqueeze = 2;
+constexpr int kIndicatorReach = 15;
+constexpr int kTrashIndex = 1;
+
+bool Squeezed(const TLaunchAnim* launch) {
+  return launch != nullptr && (launch->Phase == 0 || launch->Phase == 1);
+}
+
+int Width(const RECT& r) {
+  return r.right - r.left;
+}
+
+}  // namespace
+
+bool TDockRenderer::Skipped(const TDock& item) const {
+  const ItemRefs& refs = context_.Items.Refs;
+  if (&item == refs.AddingItem || &item == refs.DeletingItem)
+    return true;
+  if (&item == context_.DragWindowItem)
+    return true;
+  return &item == refs.DragItem && context_.State.Dragging;
+}
+
+bool TDockRenderer::Darkened(const TDock& item) const {
+  if (item.Launching)
+    return false;
+  const ItemRefs& refs = context_.Items.Refs;
+  if (&item == refs.PressedItem || &item == refs.MenuTarget)
+    return true;
+  if (&item != refs.DragItem)
+    return false;
+  // A shell drag's target, when it would take the dropped files.
+  if (IsStackItem(item) || SpecialItemIndex(item.Cmd) == kTrashIndex)
+    return true;
+  return Hooks.FolderExists && Hooks.FolderExists(item.Cmd);
+}
+
+RECT TDockRenderer::SlotOf(const TDock& item) const {
+  const Rect slot =
+      ItemRect(item, context_.Items, MakeLayoutInput(context_), context_.State.PanelLeft);
+  return RECT{slot.Left, slot.Top, slot.Right, slot.Bottom};
+}
+
+void TDockRenderer::Erase(const RECT& rect) {
+  // FillPixels writes nothing for a rectangle that starts outside the
+  // surface, and a slot may start left of the screen: cut it first.
+  const RECT bounds = IconSurface.BoundsRect();
+  RECT inside{};
+  if (!::IntersectRect(&inside, &rect, &bounds))
+    return;
+  IconSurface.FillPixels(inside, 0);
+  dirty_.Add(inside);
+}
+
+void TDockRenderer::EraseColumn(const RECT& slot) {
+  Erase(RECT{slot.left, 0, slot.right, IconSurface.Height()});
+}
+
+// Scaled in memory rather than through GDI+, which is many times slower at
+// it: a pointer move redraws up to ten pictures.
+void TDockRenderer::DrawPicture(const TGdipBitmap& picture, const RECT& box, uint8_t alpha,
+                                float brightness) {
+  const PremultipliedPixels pixels(picture);
+  ScaleOver(pixels.View(), ViewOf(IconSurface), box, alpha, brightness);
+  dirty_.Add(box);
+}
+
+void TDockRenderer::DrawSeparator(const TDock& item, const RECT& slot) {
+  const TGdipBitmap& picture = *item.DisplayImage;
+  const int x = slot.left + (Width(slot) - picture.Width) / 2;
+  int bottom = DockHeightOf(context_);
+  if (!context_.Options.Dock3D)
+    bottom -= kFlatSeparatorLift;
+  DrawPicture(picture, RECT{x, bottom - picture.Height, x + picture.Width, bottom}, 255, 1.0f);
+}
+
+void TDockRenderer::DrawIndicator(const TDock& item, const RECT& icon) {
+  const TGdipBitmap& indicator = context_.Skin.GetImage(SkinElement::Indicator);
+  const Size box = ItemBox(item, MakeLayoutInput(context_));
+  const int iw = std::min(box.Width, indicator.Width);
+  const int ih = std::min(box.Height + kIndicatorReach, indicator.Height);
+  const int x = icon.left + (Width(icon) - iw) / 2;
+  const int h = DockHeightOf(context_);
+  DrawPicture(indicator, RECT{x, h - ih, x + iw, h}, 255, 1.0f);
+}
+
+void TDockRenderer::DrawItem(TDock* item) {
+  if (item == nullptr || Skipped(*item) || !item->DisplayImage || !item->ReflectionImage)
+    return;
+  const DockState& state = context_.State;
+  RECT r = SlotOf(*item);
+  EraseColumn(r);
+  if (item == context_.Items.Refs.SlideItem) {
+    ::OffsetRect(&r, state.SlideRight ? state.SlideOffset : -state.SlideOffset, 0);
+    EraseColumn(r);
+  }
+  if (IsSeparator(*item)) {
+    DrawSeparator(*item, r);
+    return;
+  }
+  if (ShowsPile(*item))
+    r.top -= kPileRise;
+  const int halfBorder = context_.Options.BorderIcon / 2;
+  ::InflateRect(&r, -halfBorder, 0);
+  const TLaunchAnim* launch = context_.Items.LaunchList.Find(*item);
+  const int rise = launch != nullptr ? launch->Offset : 0;
+  ::OffsetRect(&r, 0, -rise);
+  if (Squeezed(launch))
+    ::InflateRect(&r, -kLaunchSqueeze, 0);
+  const float brightness = Darkened(*item) ? kDarkened : 1.0f;
+  if (context_.Options.Dock3D) {
+    // The mirror sinks as far as the icon rises.
+    const int top = r.bottom + 2 * rise + context_.Options.IconReflectionSpace;
+    const RECT mirror{r.left, top, r.right, top + (r.bottom - r.top)};
+    DrawPicture(*item->ReflectionImage, mirror, context_.Options.ReflectionOpacity, brightness);
+  }
+  DrawPicture(*item->DisplayImage, r, 255, brightness);
+  if (item->IsRunning) {
+    if (Squeezed(launch))
+      ::InflateRect(&r, kLaunchSqueeze, 0);
+    DrawIndicator(*item, r);
+  }
+  if (IsStackItem(*item) && item->StackWindow != nullptr && Hooks.PlaceStackWindow)
+    Hooks.PlaceStackWindow(*item->StackWindow);
+}
+
+}  // namespace qv::win
