@@ -33,7 +33,7 @@ class FuzzEnvironment : public qv::ItemFileEnvironment {
   bool FileExists(const std::string& path) override { return StartsWith(path, 'f'); }
   bool FolderExists(const std::string& path) override { return StartsWith(path, 'd'); }
   std::string CurrentDirectory() override { return cwd_; }
-  void SetCurrentDirectory(const std::string& path) override { cwd_ = path; }
+  void ChangeCurrentDirectory(const std::string& path) override { cwd_ = path; }
   void PauseWorker() override {}
   void ResumeWorker() override {}
   void RequestItemPicture(qv::TDock&) override {}

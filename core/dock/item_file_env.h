@@ -32,7 +32,7 @@ class ItemFileEnvironment {
     return FileExists(path) || FolderExists(path);
   }
   virtual std::string CurrentDirectory() = 0;
-  virtual void SetCurrentDirectory(const std::string& path) = 0;
+  virtual void ChangeCurrentDirectory(const std::string& path) = 0;
 
   // The icon worker must not draw into items while the list is rebuilt.
   virtual void PauseWorker() = 0;

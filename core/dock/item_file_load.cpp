@@ -93,11 +93,11 @@ class WorkDirScope {
     if (workDir.empty() || !env.FolderExists(workDir))
       return;
     previous_ = env.CurrentDirectory();
-    env.SetCurrentDirectory(workDir);
+    env.ChangeCurrentDirectory(workDir);
   }
   ~WorkDirScope() {
     if (previous_)
-      env_.SetCurrentDirectory(*previous_);
+      env_.ChangeCurrentDirectory(*previous_);
   }
   WorkDirScope(const WorkDirScope&) = delete;
   WorkDirScope& operator=(const WorkDirScope&) = delete;

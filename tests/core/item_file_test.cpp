@@ -55,7 +55,7 @@ class FakeEnvironment : public ItemFileEnvironment {
   bool FileExists(const std::string& path) override { return Files.contains(path); }
   bool FolderExists(const std::string& path) override { return Folders.contains(path); }
   std::string CurrentDirectory() override { return Cwd; }
-  void SetCurrentDirectory(const std::string& path) override {
+  void ChangeCurrentDirectory(const std::string& path) override {
     Calls.push_back("cd " + path);
     Cwd = path;
   }

@@ -1,28 +1,35 @@
 #!/usr/bin/env python3
 """Reads regions of a screenshot for the end-to-end tests.
 
-    screen.py pixels PNG X Y W H      print "r g b" for every pixel, row by row
-    screen.py changed PNG X Y W H     count pixels that differ from the desktop
-                                      background (sampled at the top-left corner)
-    screen.py mean PNG X Y W H        print the mean "r g b" of the region
+    screen.py changed PNG X Y W H [X Y W H ...]
+        for each region, the number of pixels that differ from the desktop
+        background (sampled at the top-left corner of the screen)
+    screen.py mean PNG X Y W H [X Y W H ...]
+        for each region, its mean colour "r g b"
+
+One line of output per region. The picture is decoded once per call.
 """
 
 import subprocess
 import sys
 
 
-def pixels(png, x, y, w, h):
-    out = subprocess.run(
-        ["convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8", "txt:-"],
-        check=True, capture_output=True, text=True).stdout
-    result = []
-    for line in out.splitlines():
-        if line.startswith("#"):
-            continue
-        colour = line.split(":", 1)[1].split(")", 1)[0].strip(" (")
-        parts = [float(p) for p in colour.split(",")[:3]]
-        result.append(tuple(int(round(p)) for p in parts))
-    return result
+class Picture:
+    def __init__(self, png):
+        size = subprocess.run(["identify", "-format", "%w %h", png], check=True,
+                              capture_output=True, text=True).stdout.split()
+        self.width, self.height = int(size[0]), int(size[1])
+        self.rgb = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
+                                  capture_output=True).stdout
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def region(self, x, y, w, h):
+        for row in range(max(y, 0), min(y + h, self.height)):
+            for col in range(max(x, 0), min(x + w, self.width)):
+                yield self.pixel(col, row)
 
 
 def close(a, b, tolerance=6):
@@ -30,24 +37,19 @@ def close(a, b, tolerance=6):
 
 
 def main(argv):
-    if len(argv) != 7:
+    if len(argv) < 7 or (len(argv) - 3) % 4 != 0 or argv[1] not in ("changed", "mean"):
         print(__doc__, file=sys.stderr)
         return 2
-    command, png = argv[1], argv[2]
-    x, y, w, h = (int(v) for v in argv[3:7])
-    region = pixels(png, x, y, w, h)
-    if command == "pixels":
-        for p in region:
-            print(*p)
-    elif command == "changed":
-        background = pixels(png, 2, 2, 1, 1)[0]
-        print(sum(1 for p in region if not close(p, background)))
-    elif command == "mean":
-        n = max(len(region), 1)
-        print(*(round(sum(p[i] for p in region) / n) for i in range(3)))
-    else:
-        print(__doc__, file=sys.stderr)
-        return 2
+    picture = Picture(argv[2])
+    background = picture.pixel(2, 2)
+    numbers = [int(v) for v in argv[3:]]
+    for i in range(0, len(numbers), 4):
+        pixels = list(picture.region(*numbers[i:i + 4]))
+        if argv[1] == "changed":
+            print(sum(1 for p in pixels if not close(p, background)))
+        else:
+            n = max(len(pixels), 1)
+            print(*(round(sum(p[c] for p in pixels) / n) for c in range(3)))
     return 0
 
 

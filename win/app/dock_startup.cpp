@@ -55,15 +55,17 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   if (options_.ShowAbove) PlaceTopmost(layerWindow_->Handle());
   AdoptDockWindowStyle();
 
-  // The drawing surfaces are made here.
+  // The drawing surfaces.
+  CreateSurfaces();
   // The resize cursor is installed here.
-  // The launch list exists with the item list.
   // The icon worker and the folder watcher start here.
   // The docklets learn the dock's place here.
-  // The items are loaded here.
+  // The items, and the pictures chosen for folder stack entries.
+  LoadDockItems();
   // The drop target is connected here.
   // The task tracker starts here.
-  // The dock is laid out and painted here.
+  // The dock laid out and painted.
+  Relayout(true, true);
   // The menus get their texts here.
 
   // The options file now holds every option that was read. A failed

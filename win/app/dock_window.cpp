@@ -23,7 +23,10 @@ bool TfrmKelvDock::Create(HWND owner) {
                        .owner = owner});
 }
 
-void TfrmKelvDock::LoadDockOptions() { options_ = LoadOptions(services_.settings).Options; }
+void TfrmKelvDock::LoadDockOptions() {
+  options_ = LoadOptions(services_.settings).Options;
+  state_.IconSize = options_.IconSize;
+}
 
 bool TfrmKelvDock::ChooseLanguage() {
   std::string wanted = services_.settings.ReadString("language", "english");
@@ -71,6 +74,10 @@ void TfrmKelvDock::ShowDock() {
   // animates; until then the dock appears at its resting place.
   ::ShowWindow(layerWindow_->Handle(), SW_SHOWNOACTIVATE);
   ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  // The icons stand on the panel: the icon window goes on top of the panel
+  // window even where the owner change has not reordered them.
+  ::SetWindowPos(Handle(), options_.ShowAbove ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
@@ -117,6 +124,7 @@ void TfrmKelvDock::Shutdown() {
   if (Handle()) ::KillTimer(Handle(), kHookUpdater);
   if (!halting_) {
     hook_.Disarm();
+    renderer_.reset();
     layerWindow_.reset();
     items_.LaunchList.Clear();
     items_.FreeAllItems();

@@ -7,9 +7,12 @@
 #include "core/config/dock_options.h"
 #include "core/config/languages.h"
 #include "core/config/settings_store.h"
+#include "core/dock/dock_state.h"
 #include "core/dock/item_list.h"
 #include "win/app/layer_window.h"
 #include "win/config/skin_loader.h"
+#include "win/dock/dock_renderer.h"
+#include "win/dock/item_environment.h"
 #include "win/common/window_base.h"
 #include "win/windows/hook_library.h"
 
@@ -52,6 +55,10 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
 
   void LoadDockOptions();
   bool ChooseLanguage();
+  void CreateSurfaces();
+  void LoadDockItems();
+  bool SaveDockItems();
+  void Relayout(bool rebuild, bool repaint);
   RECT StartupBounds() const;
   bool CreateLayerWindow();
   void AdoptDockWindowStyle();
@@ -67,6 +74,13 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   THookLibrary hook_;
   DockOptions options_;
   TDockList items_;
+  DockState state_;
+  RenderContext renderContext_{items_, options_, services_.skins, state_};
+  std::unique_ptr<TDockRenderer> renderer_;
+  std::unique_ptr<TItemEnvironment> itemEnvironment_;
+  // Off when DockItems.xml could be neither read nor moved aside: it must
+  // not be replaced by what the dock shows instead.
+  bool itemSavesAllowed_ = true;
   std::unique_ptr<TfrmWndLayer> layerWindow_;
   BLENDFUNCTION blend_{};
   bool halting_ = false;

@@ -1,9 +1,6 @@
-#include <windows.h>
-// The item file interface has a member of this name; the macro would rename
-// the definitions below.
-#undef SetCurrentDirectory
-
 #include "win/dock/item_environment.h"
+
+#include <windows.h>
 
 #include "core/dock/item_kind.h"
 #include "core/dock/special_paths.h"
@@ -48,7 +45,7 @@ std::string TItemEnvironment::CurrentDirectory() {
   return n > 0 && n < std::size(buffer) ? win::Narrow(std::wstring_view(buffer, n)) : std::string();
 }
 
-void TItemEnvironment::SetCurrentDirectory(const std::string& path) {
+void TItemEnvironment::ChangeCurrentDirectory(const std::string& path) {
   ::SetCurrentDirectoryW(win::Widen(path).c_str());
 }
 

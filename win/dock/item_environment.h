@@ -16,7 +16,7 @@ class TItemEnvironment : public ItemFileEnvironment {
   bool FileExists(const std::string& path) override;
   bool FolderExists(const std::string& path) override;
   std::string CurrentDirectory() override;
-  void SetCurrentDirectory(const std::string& path) override;
+  void ChangeCurrentDirectory(const std::string& path) override;
 
   void PauseWorker() override {}
   void ResumeWorker() override {}

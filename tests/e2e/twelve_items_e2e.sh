@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A hand-written DockItems.xml with twelve items (programs of the Wine
+# prefix, folders, a separator) shows all of them, in order.
+source "$(dirname "$0")/lib.sh"
+
+fresh_program_folder
+# kind, Cmd: "p" a program, "f" a folder, "s" the separator.
+items=(
+  "p C:\\windows\\notepad.exe" "f C:\\windows" "p C:\\windows\\regedit.exe"
+  "p C:\\windows\\explorer.exe" "s" "p C:\\windows\\system32\\cmd.exe" "f C:\\users"
+  "p C:\\windows\\system32\\winecfg.exe" "p C:\\windows\\system32\\taskmgr.exe"
+  "p C:\\windows\\system32\\winemine.exe" "f C:\\Program Files" "p C:\\windows\\system32\\write.exe"
+)
+{
+  echo '<?xml version="1.0" encoding="utf-8"?>'
+  echo '<items>'
+  n=1
+  for entry in "${items[@]}"; do
+    kind=${entry%% *} cmd=${entry#* }
+    if [ "$kind" = s ]; then
+      echo "<Item$n><IsBreak>1</IsBreak></Item$n>"
+    else
+      echo "<Item$n><Caption>item $n</Caption><Cmd>$cmd</Cmd><Arguments></Arguments><WorkDir></WorkDir></Item$n>"
+    fi
+    n=$((n + 1))
+  done
+  echo '</items>'
+} >"$PROG/DockItems.xml"
+
+xdotool mousemove 10 10
+start_dock
+wait_for 60 dock_window_exists || fail "no dock window"
+
+# Default skin and options: 50 px slots, a 24 px separator, 40 px borders.
+panel_width=$((40 + 11 * 50 + 24 + 40))
+first=$(((1920 - panel_width) / 2 + 40))
+shot="$WORK/dock.png"
+drawn_first() { screenshot "$shot" && [ "$(screen_changed "$shot" $((first + 10)) 1020 30 30)" -ge 300 ]; }
+wait_for 20 drawn_first || fail "the first item is not drawn"
+
+# One region per item: where its picture is, and where a folder's blue is.
+x=$first
+picture_regions=() colour_regions=()
+for entry in "${items[@]}"; do
+  if [ "${entry%% *}" = s ]; then
+    picture_regions+=($((x + 2)) 1045 20 30)
+    colour_regions+=($((x + 2)) 1045 20 30)
+    x=$((x + 24))
+  else
+    picture_regions+=($((x + 10)) 1020 30 30)
+    colour_regions+=($((x + 8)) 1030 34 25)
+    x=$((x + 50))
+  fi
+done
+mapfile -t changed < <(screen_changed "$shot" "${picture_regions[@]}")
+mapfile -t means < <(screen_mean "$shot" "${colour_regions[@]}")
+for i in "${!items[@]}"; do
+  kind=${items[$i]%% *}
+  [ "${changed[$i]}" -ge 300 ] || fail "item $((i + 1)) is not drawn (${changed[$i]} pixels)"
+  read -r r g b <<<"${means[$i]}"
+  case $kind in
+    f) [ "$b" -gt $((r + 40)) ] || fail "item $((i + 1)) should show a folder (mean $r $g $b)" ;;
+    p) [ "$b" -le $((r + 40)) ] || fail "item $((i + 1)) should not show a folder (mean $r $g $b)" ;;
+  esac
+done
+echo "twelve items: ok"

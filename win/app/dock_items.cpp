@@ -1,0 +1,52 @@
+// The dock window's item list on disk and on screen: loading, saving and
+// laying out.
+#include "core/dock/item_file.h"
+#include "core/dock/relayout.h"
+#include "win/app/dock_window.h"
+
+namespace qv::win {
+
+void TfrmKelvDock::CreateSurfaces() {
+  RECT bounds;
+  ::GetWindowRect(Handle(), &bounds);
+  renderContext_.DockWindow = Handle();
+  renderContext_.LayerWindow = layerWindow_->Handle();
+  renderContext_.ScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+  renderContext_.ScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+  renderer_ = std::make_unique<TDockRenderer>(renderContext_);
+  renderer_->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+}
+
+void TfrmKelvDock::LoadDockItems() {
+  itemEnvironment_ = std::make_unique<TItemEnvironment>(services_.skins);
+  std::string file = programFolder_ + "DockItems.xml";
+  LoadItemsResult result = LoadItems(items_, file, *itemEnvironment_);
+  itemSavesAllowed_ = result.SavesAllowed;
+  LoadSpecialIcons(items_, file, *itemEnvironment_);
+}
+
+bool TfrmKelvDock::SaveDockItems() {
+  if (!itemSavesAllowed_) return false;
+  return SaveItems(items_, programFolder_ + "DockItems.xml", *itemEnvironment_);
+}
+
+void TfrmKelvDock::Relayout(bool rebuild, bool repaint) {
+  ResizeResult fit = FitIconSize(items_, MakeLayoutInput(renderContext_),
+                                 options_.ConfiguredIconSize, options_.AutoResizeDock,
+                                 state_.PanelWidth);
+  if (fit.PanelChanged) {
+    state_.PanelLeft = fit.PanelLeft;
+    state_.PanelWidth = fit.PanelWidth;
+    state_.IconSize = fit.IconSize;
+    if (fit.Resized) repaint = true;
+    if (!repaint) renderer_->DrawPanel(true);
+    renderer_->EraseOutsidePanel();
+  }
+  if (rebuild) renderer_->RebuildAll();
+  if (repaint) {
+    renderer_->DrawPanel(true);
+    renderer_->RepaintAll();
+  }
+}
+
+}  // namespace qv::win
