@@ -15,12 +15,17 @@ constexpr int kHeadroom = 155;
 TfrmKelvDock::~TfrmKelvDock() { Shutdown(); }
 
 bool TfrmKelvDock::Create(HWND owner) {
-  return CreateHandle({.className = L"TfrmKelvDock",
-                       .caption = L"Quorvane Dock",
-                       .style = WS_POPUP,
-                       .exStyle = WS_EX_TOOLWINDOW,
-                       .bounds = {0, 0, 0, 0},
-                       .owner = owner});
+  if (!CreateHandle({.className = L"TfrmKelvDock",
+                     .caption = L"Quorvane Dock",
+                     .style = WS_POPUP,
+                     .exStyle = WS_EX_TOOLWINDOW,
+                     .bounds = {0, 0, 0, 0},
+                     .owner = owner})) {
+    return false;
+  }
+  timers_.Attach(Handle());
+  pointer_.Attach(Handle(), static_cast<UINT_PTR>(DockTimer::PointerFrame));
+  return true;
 }
 
 void TfrmKelvDock::LoadDockOptions() {
@@ -66,7 +71,7 @@ void TfrmKelvDock::AdoptDockWindowStyle() {
 
 void TfrmKelvDock::ArmHook() {
   hook_.Arm(Handle());
-  ::SetTimer(Handle(), kHookUpdater, kHookRearmMs, nullptr);
+  timers_.Start(DockTimer::HookUpdater, kHookRearmMs);
 }
 
 void TfrmKelvDock::ShowDock() {
@@ -87,12 +92,26 @@ LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
 }
 
 void TfrmKelvDock::OnTimer(UINT_PTR id) {
-  if (id == kHookUpdater) {
-    // Hooks can be dropped silently (a hung hook procedure, a desktop
-    // switch); arming them again keeps the reports coming.
-    hook_.Disarm();
-    hook_.Arm(Handle());
+  switch (static_cast<DockTimer>(id)) {
+    case DockTimer::HookUpdater:
+      // Hooks can be dropped silently (a hung hook procedure, a desktop
+      // switch); arming them again keeps the reports coming.
+      hook_.Disarm();
+      hook_.Arm(Handle());
+      break;
+    case DockTimer::PointerFrame:
+      ProcessPointer();
+      break;
+    default:
+      break;
   }
+}
+
+void TfrmKelvDock::OnPointerReport(int x, int y) { pointer_.Report(x, y); }
+
+void TfrmKelvDock::ProcessPointer() {
+  POINT point;
+  if (!pointer_.Take(point)) return;
 }
 
 void TfrmKelvDock::OnLayerMouse(UINT, WPARAM, LPARAM) {
@@ -100,7 +119,18 @@ void TfrmKelvDock::OnLayerMouse(UINT, WPARAM, LPARAM) {
 }
 
 LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != 0 && message == hook_.MouseMoveMessage()) return Default(message, wParam, lParam);
+  if (message != 0 && message == hook_.MouseMoveMessage()) {
+    // The fade-out after the pointer left runs undisturbed by new reports.
+    if (!timers_.Running(DockTimer::TimerLeaveDock)) {
+      OnPointerReport(static_cast<int>(wParam), static_cast<int>(lParam));
+      return 0;
+    }
+    return Default(message, wParam, lParam);
+  }
+  if (message == TPointerCoalescer::ProcessMessage()) {
+    ProcessPointer();
+    return 0;
+  }
   if (message != 0 && message == hook_.MinMaxMessage()) return OnMinMaxRequest(wParam, lParam);
   switch (message) {
     case WM_TIMER:
@@ -121,7 +151,7 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 void TfrmKelvDock::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  if (Handle()) ::KillTimer(Handle(), kHookUpdater);
+  timers_.StopAll();
   if (!halting_) {
     hook_.Disarm();
     renderer_.reset();

@@ -9,7 +9,9 @@
 #include "core/config/settings_store.h"
 #include "core/dock/dock_state.h"
 #include "core/dock/item_list.h"
+#include "win/app/dock_timers.h"
 #include "win/app/layer_window.h"
+#include "win/app/pointer_coalescer.h"
 #include "win/config/skin_loader.h"
 #include "win/dock/dock_renderer.h"
 #include "win/dock/item_environment.h"
@@ -51,8 +53,6 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  enum TimerId : UINT_PTR { kHookUpdater = 1 };
-
   void LoadDockOptions();
   bool ChooseLanguage();
   void CreateSurfaces();
@@ -66,12 +66,16 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void ArmHook();
   LRESULT OnMinMaxRequest(WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
+  void OnPointerReport(int x, int y);
+  void ProcessPointer();
   void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Shutdown();
 
   DockServices services_;
   std::string programFolder_;
   THookLibrary hook_;
+  TDockTimers timers_;
+  TPointerCoalescer pointer_;
   DockOptions options_;
   TDockList items_;
   DockState state_;
