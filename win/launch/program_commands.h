@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+#include "core/dock/dock_item.h"
+
+namespace qv::win {
+
+// The dock menu's "open in Explorer": a folder stack's folder, or the
+// folder that holds the item's Cmd. False when there is no folder to show or
+// the shell refused.
+bool OpenInExplorer(HWND dockWindow, const TDock& item);
+
+enum class CloseResult { NotRunning, NoVisibleWindow, Asked };
+
+// The dock menu's "close the program": asks the first visible top-level
+// window of the running process whose executable is the item's Cmd to close
+// (WM_CLOSE, posted). The program may still ask the user or refuse.
+CloseResult CloseProgram(const TDock& item);
+
+}  // namespace qv::win

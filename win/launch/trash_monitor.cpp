@@ -1,0 +1,48 @@
+#include "win/launch/trash_monitor.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "core/dock/special_paths.h"
+#include "win/launch/launch_sounds.h"
+#include "win/launch/skin_picture.h"
+
+namespace qv::win {
+namespace {
+
+constexpr int kTrashIndex = 1;
+
+std::vector<TDock*> ShowTrashPicture(TDockList& items, const TSkinLoader& skins,
+                                     SkinElement picture) {
+  std::vector<TDock*> changed;
+  for (TDock* item = items.First(); item != nullptr; item = item->Next) {
+    if (SpecialItemIndex(item->Cmd) != kTrashIndex)
+      continue;
+    item->Image = SkinPictureCopy(skins, picture);
+    changed.push_back(item);
+  }
+  return changed;
+}
+
+}  // namespace
+
+TrashContents QueryRecycleBin() {
+  SHQUERYRBINFO info{};
+  info.cbSize = sizeof info;
+  const HRESULT result = ::SHQueryRecycleBinW(nullptr, &info);
+  return SUCCEEDED(result) && info.i64NumItems > 0 ? TrashContents::Full : TrashContents::Empty;
+}
+
+TrashUpdate TTrashMonitor::Tick(TDockList& items, const TSkinLoader& skins) {
+  const bool full = query_() == TrashContents::Full;
+  if (full == full_)
+    return {};
+  full_ = full;
+  const SkinElement picture = full ? SkinElement::RecyclerFull : SkinElement::Recycler;
+  TrashUpdate update{full ? TrashChange::BecameFull : TrashChange::BecameEmpty,
+                     ShowTrashPicture(items, skins, picture)};
+  PlayLaunchSound(full ? LaunchSound::OnFullTrash : LaunchSound::OnEmptyTrash);
+  return update;
+}
+
+}  // namespace qv::win
