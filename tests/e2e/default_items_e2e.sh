@@ -21,21 +21,25 @@ grep -A1 '<Item4>' "$PROG/DockItems.xml" | grep -q 'Trash' || fail "fourth is no
 icon_top=1015
 mycomputer=873 controlpanel=923 separator=973 trash=997
 shot="$WORK/dock.png"
-trash_drawn() { screenshot "$shot" && [ "$(screen_changed "$shot" $((trash + 10)) $((icon_top + 5)) 30 30)" -ge 300 ]; }
-wait_for 20 trash_drawn || fail "the Trash icon is not drawn"
-regions=()
-for x in $mycomputer $controlpanel $trash; do
-  regions+=($((x + 10)) $((icon_top + 5)) 30 30 $((x + 10)) 1067 30 10)
-done
-regions+=($((separator + 2)) 1045 20 30 840 1050 25 25 700 1040 100 35 1100 1040 100 35)
-mapfile -t n < <(screen_changed "$shot" "${regions[@]}")
-for i in 0 2 4; do
-  [ "${n[$i]}" -ge 300 ] || fail "icon $((i / 2 + 1)) is not drawn (${n[$i]} pixels)"
-  [ "${n[$((i + 1))]}" -ge 100 ] || fail "icon $((i / 2 + 1)) has no reflection (${n[$((i + 1))]} pixels)"
-done
-[ "${n[6]}" -ge 300 ] || fail "no separator"
-[ "${n[7]}" -ge 300 ] || fail "no panel at its left end"
-[ "${n[8]}" -eq 0 ] || fail "something drawn left of the panel"
-[ "${n[9]}" -eq 0 ] || fail "something drawn right of the panel"
+# The dock slides up into view at start: poll until everything is in place.
+check_dock() {
+  screenshot "$shot" || return 1
+  local regions=() n i
+  for x in $mycomputer $controlpanel $trash; do
+    regions+=($((x + 10)) $((icon_top + 5)) 30 30 $((x + 10)) 1067 30 10)
+  done
+  regions+=($((separator + 2)) 1045 20 30 840 1050 25 25 700 1040 100 35 1100 1040 100 35)
+  mapfile -t n < <(screen_changed "$shot" "${regions[@]}")
+  for i in 0 2 4; do
+    [ "${n[$i]}" -ge 300 ] || { WHY="icon $((i / 2 + 1)) is not drawn (${n[$i]} pixels)"; return 1; }
+    [ "${n[$((i + 1))]}" -ge 100 ] || { WHY="icon $((i / 2 + 1)) has no reflection"; return 1; }
+  done
+  [ "${n[6]}" -ge 300 ] || { WHY="no separator"; return 1; }
+  [ "${n[7]}" -ge 300 ] || { WHY="no panel at its left end"; return 1; }
+  [ "${n[8]}" -eq 0 ] || { WHY="something drawn left of the panel"; return 1; }
+  [ "${n[9]}" -eq 0 ] || { WHY="something drawn right of the panel"; return 1; }
+}
+WHY="no screenshot"
+wait_for 20 check_dock || fail "$WHY"
 process_alive "$DOCK_PID" || fail "the dock ended"
 echo "default items: ok"

@@ -3,7 +3,8 @@
 
     screen.py changed PNG X Y W H [X Y W H ...]
         for each region, the number of pixels that differ from the desktop
-        background (sampled at the top-left corner of the screen)
+        background (the commonest colour of a few points along the top and
+        the sides, so one stray window does not mislead it)
     screen.py mean PNG X Y W H [X Y W H ...]
         for each region, its mean colour "r g b"
 
@@ -41,7 +42,10 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     picture = Picture(argv[2])
-    background = picture.pixel(2, 2)
+    w, h = picture.width, picture.height
+    samples = [picture.pixel(x, y) for x, y in
+               ((2, 2), (w // 2, 2), (w - 3, 2), (2, h // 2), (w - 3, h // 2))]
+    background = max(samples, key=samples.count)
     numbers = [int(v) for v in argv[3:]]
     for i in range(0, len(numbers), 4):
         pixels = list(picture.region(*numbers[i:i + 4]))

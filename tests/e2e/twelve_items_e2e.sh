@@ -35,8 +35,6 @@ wait_for 60 dock_window_exists || fail "no dock window"
 panel_width=$((40 + 11 * 50 + 24 + 40))
 first=$(((1920 - panel_width) / 2 + 40))
 shot="$WORK/dock.png"
-drawn_first() { screenshot "$shot" && [ "$(screen_changed "$shot" $((first + 10)) 1020 30 30)" -ge 300 ]; }
-wait_for 20 drawn_first || fail "the first item is not drawn"
 
 # One region per item: where its picture is, and where a folder's blue is.
 x=$first
@@ -52,15 +50,22 @@ for entry in "${items[@]}"; do
     x=$((x + 50))
   fi
 done
-mapfile -t changed < <(screen_changed "$shot" "${picture_regions[@]}")
-mapfile -t means < <(screen_mean "$shot" "${colour_regions[@]}")
-for i in "${!items[@]}"; do
-  kind=${items[$i]%% *}
-  [ "${changed[$i]}" -ge 300 ] || fail "item $((i + 1)) is not drawn (${changed[$i]} pixels)"
-  read -r r g b <<<"${means[$i]}"
-  case $kind in
-    f) [ "$b" -gt $((r + 40)) ] || fail "item $((i + 1)) should show a folder (mean $r $g $b)" ;;
-    p) [ "$b" -le $((r + 40)) ] || fail "item $((i + 1)) should not show a folder (mean $r $g $b)" ;;
-  esac
-done
+
+# The dock slides up into view at start: poll until every item is in place.
+check_items() {
+  screenshot "$shot" || return 1
+  local changed means i r g b
+  mapfile -t changed < <(screen_changed "$shot" "${picture_regions[@]}")
+  mapfile -t means < <(screen_mean "$shot" "${colour_regions[@]}")
+  for i in "${!items[@]}"; do
+    [ "${changed[$i]}" -ge 300 ] || { WHY="item $((i + 1)) is not drawn"; return 1; }
+    read -r r g b <<<"${means[$i]}"
+    case ${items[$i]%% *} in
+      f) [ "$b" -gt $((r + 40)) ] || { WHY="item $((i + 1)) should show a folder ($r $g $b)"; return 1; } ;;
+      p) [ "$b" -le $((r + 40)) ] || { WHY="item $((i + 1)) should not show a folder ($r $g $b)"; return 1; } ;;
+    esac
+  done
+}
+WHY="no screenshot"
+wait_for 20 check_items || fail "$WHY"
 echo "twelve items: ok"

@@ -6,6 +6,7 @@ namespace qv::win {
 namespace {
 
 constexpr UINT kHookRearmMs = 120000;
+constexpr UINT kTrashCheckMs = 500;
 // The windows are this much taller than a magnified icon: room for the
 // bounce, the caption bubble and the reflection.
 constexpr int kHeadroom = 155;
@@ -72,17 +73,21 @@ void TfrmKelvDock::AdoptDockWindowStyle() {
 void TfrmKelvDock::ArmHook() {
   hook_.Arm(Handle());
   timers_.Start(DockTimer::HookUpdater, kHookRearmMs);
+  timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
 }
 
 void TfrmKelvDock::ShowDock() {
-  // The slide up from below the screen edge starts here once the dock
-  // animates; until then the dock appears at its resting place.
-  ::ShowWindow(layerWindow_->Handle(), SW_SHOWNOACTIVATE);
-  ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
-  // The icons stand on the panel: the icon window goes on top of the panel
-  // window even where the owner change has not reordered them.
-  ::SetWindowPos(Handle(), options_.ShowAbove ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // The dock starts below the screen edge and rises into view.
+  ApplyPanelStep(panelSlide_.SlideIn(::GetSystemMetrics(SM_CYSCREEN)));
+  ShowBothWindows();
+}
+
+void TfrmKelvDock::OnTrashTick() {
+  TrashUpdate update = trash_.Tick(items_, services_.skins);
+  if (update.Change == TrashChange::None) return;
+  for (TDock* item : update.Items) renderer_->PrepareItem(item, true);
+  renderer_->DrawCaption();
+  renderer_->CommitIcons();
 }
 
 LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
@@ -102,7 +107,11 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
     case DockTimer::PointerFrame:
       ProcessPointer();
       break;
+    case DockTimer::RecyclerUpdater:
+      OnTrashTick();
+      break;
     default:
+      OnMotionTimer(static_cast<DockTimer>(id));
       break;
   }
 }

@@ -5,6 +5,13 @@
 #include <string>
 
 #include "core/config/dock_options.h"
+#include "core/anim/item_add_delete.h"
+#include "core/anim/launch_bounce.h"
+#include "core/anim/panel_slide.h"
+#include "core/anim/reorder_slide.h"
+#include "core/anim/slot_animation.h"
+#include "core/anim/stack_bounce.h"
+#include "core/anim/zoom_fade.h"
 #include "core/config/languages.h"
 #include "core/config/settings_store.h"
 #include "core/dock/dock_state.h"
@@ -15,6 +22,7 @@
 #include "win/config/skin_loader.h"
 #include "win/dock/dock_renderer.h"
 #include "win/dock/item_environment.h"
+#include "win/launch/trash_monitor.h"
 #include "win/common/window_base.h"
 #include "win/windows/hook_library.h"
 
@@ -67,6 +75,21 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   LRESULT OnMinMaxRequest(WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
   void OnPointerReport(int x, int y);
+  // Animations.
+  int LayerTop() const;
+  void MoveDockTo(int top);
+  void ShowBothWindows();
+  void ApplyPanelStep(const PanelStep& step);
+  void OnPanelTick();
+  void ApplyZoomTick(const ZoomTick& tick, DockTimer timer);
+  void ApplyBounceTick(const BounceTick& tick, DockTimer timer);
+  void StartBounceOf(TDock& item);
+  void OnSlotOpeningTick();
+  void OnSlotClosingTick();
+  void OnGrowTick();
+  void OnSlideTick();
+  bool OnMotionTimer(DockTimer timer);
+  void OnTrashTick();
   void ProcessPointer();
   void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Shutdown();
@@ -80,6 +103,15 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   TDockList items_;
   DockState state_;
   RenderContext renderContext_{items_, options_, services_.skins, state_};
+  PanelSlide panelSlide_{state_};
+  ZoomFade zoom_{items_.Refs, state_};
+  SlotAnimation slots_{items_, state_};
+  ItemAddDelete addDelete_{items_, state_};
+  LaunchBounce launchBounce_{items_.LaunchList};
+  StackBounce stackBounce_{items_.LaunchList};
+  ReorderSlide slide_{items_.Refs, state_};
+  EndMoveGlide glide_{items_.Refs, state_};
+  TTrashMonitor trash_;
   std::unique_ptr<TDockRenderer> renderer_;
   std::unique_ptr<TItemEnvironment> itemEnvironment_;
   // Off when DockItems.xml could be neither read nor moved aside: it must

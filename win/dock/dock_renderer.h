@@ -78,6 +78,8 @@ class TDockRenderer {
   void RepaintNeighbours(TDock* item);
   // Every item, without clearing or pushing.
   void DrawAll();
+  // Clears the item's slot over the full height (no commit).
+  void EraseColumnOf(const TDock* item);
   // Clears IconSurface outside the panel's inner width, where icons may
   // have stood before the panel narrowed.
   void EraseOutsidePanel();

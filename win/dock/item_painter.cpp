@@ -74,6 +74,10 @@ void TDockRenderer::EraseColumn(const RECT& slot) {
   Erase(RECT{slot.left, 0, slot.right, IconSurface.Height()});
 }
 
+void TDockRenderer::EraseColumnOf(const TDock* item) {
+  if (item) EraseColumn(SlotOf(*item));
+}
+
 // Scaled in memory rather than through GDI+, which is many times slower at
 // it: a pointer move redraws up to ten pictures.
 void TDockRenderer::DrawPicture(const TGdipBitmap& picture, const RECT& box, uint8_t alpha,

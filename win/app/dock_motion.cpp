@@ -1,0 +1,154 @@
+// The dock window's animations: each timer tick asks its state machine what
+// changed and carries that out on the windows.
+#include "core/dock/dock_bounds.h"
+#include "win/app/dock_window.h"
+
+namespace qv::win {
+
+int TfrmKelvDock::LayerTop() const {
+  RECT r;
+  ::GetWindowRect(layerWindow_->Handle(), &r);
+  return r.top;
+}
+
+void TfrmKelvDock::MoveDockTo(int top) {
+  RECT r;
+  ::GetWindowRect(layerWindow_->Handle(), &r);
+  UINT flags = SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOZORDER;
+  ::SetWindowPos(layerWindow_->Handle(), nullptr, r.left, top, 0, 0, flags);
+  ::SetWindowPos(Handle(), nullptr, r.left, top, 0, 0, flags);
+}
+
+void TfrmKelvDock::ApplyPanelStep(const PanelStep& step) {
+  if (step.Timer == PanelTimer::Stop) timers_.Stop(DockTimer::TimerPanel);
+  if (step.Timer == PanelTimer::Start) {
+    timers_.Start(DockTimer::TimerPanel, static_cast<UINT>(step.IntervalMs));
+  }
+  if (step.Top) MoveDockTo(*step.Top);
+  if (step.Windows == PanelWindows::Hide) {
+    ::ShowWindow(Handle(), SW_HIDE);
+    ::ShowWindow(layerWindow_->Handle(), SW_HIDE);
+  }
+}
+
+void TfrmKelvDock::ShowBothWindows() {
+  ::ShowWindow(layerWindow_->Handle(), SW_SHOWNOACTIVATE);
+  ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  // The icons stand on the panel: the icon window goes on top of the panel
+  // window even where the owner change has not reordered them.
+  ::SetWindowPos(Handle(), options_.ShowAbove ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TfrmKelvDock::OnPanelTick() {
+  LayoutInput input = MakeLayoutInput(renderContext_);
+  ApplyPanelStep(panelSlide_.Tick({LayerTop(), DockShownTop(input), input.ScreenHeight}));
+}
+
+void TfrmKelvDock::ApplyZoomTick(const ZoomTick& tick, DockTimer timer) {
+  if (tick.StopTimer) timers_.Stop(timer);
+  switch (tick.Redraw) {
+    case ZoomRedraw::RelayoutRepaint:
+      Relayout(false, true);
+      break;
+    case ZoomRedraw::RelayoutDrawItemsAndCaption:
+      Relayout(false, false);
+      renderer_->DrawAll();
+      renderer_->DrawCaption();
+      renderer_->CommitIcons();
+      break;
+    case ZoomRedraw::None:
+      break;
+  }
+}
+
+void TfrmKelvDock::ApplyBounceTick(const BounceTick& tick, DockTimer timer) {
+  if (tick.ClearCaptionFirst) renderer_->ClearCaption();
+  for (TDock* item : tick.ItemsToDraw) renderer_->DrawItem(item);
+  if (tick.DrawCaptionAndCommit) {
+    renderer_->DrawCaption();
+    renderer_->CommitIcons();
+  }
+  if (tick.StopTimer) timers_.Stop(timer);
+}
+
+void TfrmKelvDock::StartBounceOf(TDock& item) {
+  auto kind = StartBounce(items_.LaunchList, item);
+  if (!kind) return;
+  if (*kind == BounceKind::Launch) {
+    timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
+  } else {
+    timers_.Start(DockTimer::StackAddedTimer, kStackBounceIntervalMs);
+  }
+}
+
+void TfrmKelvDock::OnSlotOpeningTick() {
+  SlotOpening step = slots_.TickOpening(MakeLayoutInput(renderContext_));
+  if (step.StopTimer) timers_.Stop(DockTimer::AddedTimer);
+  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::AddedTimer);
+  if (step.PrepareWithoutDraw) renderer_->PrepareItem(step.PrepareWithoutDraw, false);
+  if (step.StartGrowTimer) timers_.Start(DockTimer::AnimateAddDock, kGrowTimerMs);
+  if (step.RelayoutRepaint) Relayout(false, true);
+}
+
+void TfrmKelvDock::OnSlotClosingTick() {
+  SlotClosing step = slots_.TickClosing();
+  if (step.StopTimer) timers_.Stop(DockTimer::DeletingTimer);
+  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::DeletingTimer);
+  if (step.RelayoutRepaint) Relayout(false, true);
+  if (step.SaveItems) SaveDockItems();
+}
+
+void TfrmKelvDock::OnGrowTick() {
+  IconGrowing step = slots_.TickGrowing();
+  if (step.StopTimer) timers_.Stop(DockTimer::AnimateAddDock);
+  if (step.PrepareAndDraw) {
+    renderer_->PrepareItem(step.PrepareAndDraw, true);
+    renderer_->DrawCaption();
+    renderer_->CommitIcons();
+  }
+}
+
+void TfrmKelvDock::OnSlideTick() {
+  SlideTick step = slide_.Tick();
+  if (step.StopTimer) timers_.Stop(DockTimer::MovingDockTimer);
+  if (step.EraseColumnOf) renderer_->EraseColumnOf(step.EraseColumnOf);
+  if (step.ItemToDraw) renderer_->DrawItem(step.ItemToDraw);
+  renderer_->CommitIcons();
+}
+
+bool TfrmKelvDock::OnMotionTimer(DockTimer timer) {
+  switch (timer) {
+    case DockTimer::TimerPanel:
+      OnPanelTick();
+      return true;
+    case DockTimer::TimerEnterDock:
+      ApplyZoomTick(zoom_.EnterTick(), timer);
+      return true;
+    case DockTimer::TimerLeaveDock:
+      ApplyZoomTick(zoom_.LeaveTick(), timer);
+      return true;
+    case DockTimer::ExecDockTimer:
+      ApplyBounceTick(launchBounce_.Tick(), timer);
+      return true;
+    case DockTimer::StackAddedTimer:
+      ApplyBounceTick(stackBounce_.Tick(), timer);
+      return true;
+    case DockTimer::AddedTimer:
+      OnSlotOpeningTick();
+      return true;
+    case DockTimer::DeletingTimer:
+      OnSlotClosingTick();
+      return true;
+    case DockTimer::AnimateAddDock:
+      OnGrowTick();
+      return true;
+    case DockTimer::MovingDockTimer:
+      OnSlideTick();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace qv::win
