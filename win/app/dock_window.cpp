@@ -76,6 +76,12 @@ void TfrmKelvDock::ArmHook() {
   timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
 }
 
+bool TfrmKelvDock::CreateMoveWindow() {
+  dragWindow_ = std::make_unique<TfrmMove>(
+      services_.skins, [this] { return TransMoveItemOpacity(services_.settings); });
+  return dragWindow_->Create(Handle());
+}
+
 void TfrmKelvDock::ShowDock() {
   // The dock starts below the screen edge and rises into view.
   ApplyPanelStep(panelSlide_.SlideIn(::GetSystemMetrics(SM_CYSCREEN)));
@@ -110,6 +116,9 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
     case DockTimer::RecyclerUpdater:
       OnTrashTick();
       break;
+    case DockTimer::TimerRestoreEndMove:
+      OnGlideTick();
+      break;
     default:
       OnMotionTimer(static_cast<DockTimer>(id));
       break;
@@ -118,14 +127,7 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
 
 void TfrmKelvDock::OnPointerReport(int x, int y) { pointer_.Report(x, y); }
 
-void TfrmKelvDock::ProcessPointer() {
-  POINT point;
-  if (!pointer_.Take(point)) return;
-}
 
-void TfrmKelvDock::OnLayerMouse(UINT, WPARAM, LPARAM) {
-  // Presses on the panel are handled with those on the icons.
-}
 
 LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != 0 && message == hook_.MouseMoveMessage()) {
@@ -142,6 +144,20 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   }
   if (message != 0 && message == hook_.MinMaxMessage()) return OnMinMaxRequest(wParam, lParam);
   switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      OnMouseDown(message, lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      OnMouseUp(lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      OnCaptureLost();
+      return 0;
+    case WM_SETCURSOR:
+      if (OnSetCursor()) return TRUE;
+      break;
     case WM_TIMER:
       OnTimer(wParam);
       return 0;
@@ -163,6 +179,7 @@ void TfrmKelvDock::Shutdown() {
   timers_.StopAll();
   if (!halting_) {
     hook_.Disarm();
+    dragWindow_.reset();
     renderer_.reset();
     layerWindow_.reset();
     items_.LaunchList.Clear();

@@ -13,6 +13,8 @@
 #include "core/anim/stack_bounce.h"
 #include "core/anim/zoom_fade.h"
 #include "core/config/languages.h"
+#include "core/pointer/pointer_state.h"
+#include "core/pointer/press.h"
 #include "core/config/settings_store.h"
 #include "core/dock/dock_state.h"
 #include "core/dock/item_list.h"
@@ -21,6 +23,7 @@
 #include "win/app/pointer_coalescer.h"
 #include "win/config/skin_loader.h"
 #include "win/dock/dock_renderer.h"
+#include "win/dock/drag_window.h"
 #include "win/dock/item_environment.h"
 #include "win/launch/trash_monitor.h"
 #include "win/common/window_base.h"
@@ -52,6 +55,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   // The start-up sequence; on failure the caller reports it and ends.
   std::optional<StartupFailure> RunStartup();
   void ShowDock();
+  // The window that carries a dragged icon and plays the poof.
+  bool CreateMoveWindow();
 
   // Set by a fatal start-up error: shutdown then leaves alone whatever
   // start-up did not reach.
@@ -90,6 +95,21 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void OnSlideTick();
   bool OnMotionTimer(DockTimer timer);
   void OnTrashTick();
+  // Pointer.
+  int WindowTop() const;
+  void Hover(PointerPoint client, PointerPoint screen);
+  void ResizeStepTo(PointerPoint screen);
+  void StopLongPressTimers();
+  void DragOff(PointerPoint screen);
+  std::string MakeDragShortcut(const TDock& item);
+  void DeleteItem(TDock& item, DeleteMode mode);
+  void OnMouseDown(UINT message, LPARAM lParam);
+  void OnMouseUp(LPARAM lParam);
+  void DropReorder(const LeftReleaseOutcome& release);
+  void OnGlideTick();
+  void OnCaptureLost();
+  void Click(TDock& item);
+  bool OnSetCursor();
   void ProcessPointer();
   void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Shutdown();
@@ -112,6 +132,10 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   ReorderSlide slide_{items_.Refs, state_};
   EndMoveGlide glide_{items_.Refs, state_};
   TTrashMonitor trash_;
+  PointerState pointerState_;
+  PointerCursor cursor_ = PointerCursor::Default;
+  std::unique_ptr<TfrmMove> dragWindow_;
+  bool releasingCapture_ = false;
   std::unique_ptr<TDockRenderer> renderer_;
   std::unique_ptr<TItemEnvironment> itemEnvironment_;
   // Off when DockItems.xml could be neither read nor moved aside: it must

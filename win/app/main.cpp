@@ -38,6 +38,7 @@ int RunDock(const DockServices& services, HWND owner) {
     ReportFatal(dock, *failure);
     return 1;
   }
+  if (!dock.CreateMoveWindow()) return 1;
   dock.ShowDock();
   return RunMessageLoop();
 }

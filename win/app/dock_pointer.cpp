@@ -1,0 +1,336 @@
+// The dock window's pointer handling: hook reports, presses and releases on
+// the icons and the panel, reordering, resizing and dragging icons off.
+#include "core/config/text_keys.h"
+#include "core/pointer/drag_off.h"
+#include "core/pointer/hover.h"
+#include "core/pointer/live_layout.h"
+#include "core/pointer/pointer_report.h"
+#include "core/pointer/press.h"
+#include "core/pointer/resize.h"
+#include "core/pointer/shortcut_name.h"
+#include "core/dock/dock_bounds.h"
+#include "win/app/dock_window.h"
+#include "win/launch/click.h"
+#include "win/shell/base_name.h"
+#include "win/shell/shortcuts.h"
+#include "win/shell/special_items.h"
+
+namespace qv::win {
+namespace {
+
+constexpr UINT kPreviewWaitMs = 800;
+constexpr UINT kStackWaitMs = 600;
+
+// Mouse messages pack signed 16-bit coordinates.
+PointerPoint ClientPointOf(LPARAM lParam) {
+  return {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+}
+
+}  // namespace
+
+int TfrmKelvDock::WindowTop() const {
+  RECT r;
+  ::GetWindowRect(Handle(), &r);
+  return r.top;
+}
+
+void TfrmKelvDock::ProcessPointer() {
+  POINT point;
+  if (!pointer_.Take(point)) return;
+  LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
+  PointerPoint screen{point.x, point.y};
+  int top = WindowTop();
+  dragWindow_->Follow(point.x, point.y - top);
+
+  ReportFacts facts;
+  facts.DockWindowVisible = ::IsWindowVisible(Handle()) != FALSE;
+  facts.GlideRunning = glide_.Running();
+  facts.LeaveFadeRunning = timers_.Running(DockTimer::TimerLeaveDock);
+  PointerRoute route = RoutePointerReport(items_, state_, options_, live, facts, screen);
+  ApplyRouteState(state_, route);
+
+  if (route.ShowAtOnce) {
+    ApplyPanelStep(panelSlide_.ShowAtOnce(DockShownTop(live)));
+    if (route.MakeWindowsVisible) ShowBothWindows();
+  }
+  if (route.Action == BandAction::ResizeStep) ResizeStepTo(screen);
+  if (route.Action == BandAction::Hover) Hover({point.x, point.y - top}, screen);
+  if (!route.OverDock) cursor_ = PointerCursor::Default;
+  if (route.ArmAutoHide) ApplyPanelStep(panelSlide_.ArmAutoHide(options_.PanelHideIn));
+  if (route.DragOff) DragOff(screen);
+  if (route.StartLeaveFade && zoom_.Leave()) {
+    timers_.Stop(DockTimer::TimerEnterDock);
+    timers_.Start(DockTimer::TimerLeaveDock, kLeaveDockIntervalMs);
+  }
+}
+
+void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
+  auto settle = [this](TDock& settled, TDock& moving) {
+    renderer_->DrawItem(&settled);
+    renderer_->EraseColumnOf(&moving);
+    renderer_->CommitIcons();
+  };
+  HoverOutcome o = ProcessHover(items_, state_, pointerState_, MakeLayoutInput(renderContext_),
+                                client, OpenStacks::None, settle);
+  if (o.Step == HoverStep::Skipped) return;
+  cursor_ = o.Cursor;
+  if (o.Step == HoverStep::NoTarget) return;
+  if (o.StopLongPress) StopLongPressTimers();
+  if (o.Step == HoverStep::DragStarted) {
+    Relayout(false, true);
+    dragWindow_->PlaceCentredOn(*o.DraggedItem, {screen.X, screen.Y}, {client.X, client.Y});
+    dragWindow_->ShowItem(*o.DraggedItem);
+    renderContext_.DragWindowItem = dragWindow_->ShownItem();
+    return;
+  }
+  if (o.HoverChanged) renderer_->ClearCaption();
+  if (o.FormerDropTarget) {
+    renderer_->DrawItem(o.FormerDropTarget);
+    renderer_->DrawItem(items_.Refs.DragItem);
+    renderer_->CommitIcons();
+  }
+  if (o.EnteredDock) {
+    zoom_.Enter();
+    timers_.Stop(DockTimer::TimerLeaveDock);
+    timers_.Start(DockTimer::TimerEnterDock, kEnterDockIntervalMs);
+  }
+  if (o.Reordered) timers_.Start(DockTimer::MovingDockTimer, kSlideIntervalMs);
+  if (o.RepaintNeighbours) renderer_->RepaintNeighbours(items_.Refs.HoverItem);
+  if (o.Step == HoverStep::Hovered) {
+    renderer_->DrawCaption();
+    renderer_->CommitIcons();
+  }
+}
+
+void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
+  LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
+  auto step = ResizeStep(live, pointerState_.ResizeAnchor, screen);
+  if (!step) return;
+  ApplyResizeStep(*step, screen, options_, state_, pointerState_);
+  const Rect& b = step->WindowBounds;
+  UINT flags = SWP_NOACTIVATE | SWP_NOZORDER;
+  ::SetWindowPos(layerWindow_->Handle(), nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
+  ::SetWindowPos(Handle(), nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
+  renderer_->Resize(b.Width(), b.Height());
+  Relayout(false, true);
+}
+
+void TfrmKelvDock::StopLongPressTimers() {
+  timers_.Stop(DockTimer::WaitForStackTimer);
+  timers_.Stop(DockTimer::WaitForPreviewTimer);
+}
+
+void TfrmKelvDock::DragOff(PointerPoint screen) {
+  StopLongPressTimers();
+  timers_.Stop(DockTimer::MovingDockTimer);
+  ::ReleaseCapture();
+  DragOffPlan plan = BeginDragOff(items_, state_,
+                                  options_.UsePoof ? DragOffStyle::Poof : DragOffStyle::Shortcut);
+  if (!plan.Item) return;
+  if (plan.Kind == DragOffKind::Poof) {
+    POINT client{screen.X, screen.Y - WindowTop()};
+    if (!dragWindow_->Shown()) {
+      dragWindow_->PlaceCentredOn(*plan.Item, {screen.X, screen.Y}, client);
+      dragWindow_->ShowItem(*plan.Item);
+    }
+    dragWindow_->ForgetItem();
+    renderContext_.DragWindowItem = nullptr;
+    // The drag window takes over the held button, so the poof plays where it
+    // is released.
+    ::PostMessageW(dragWindow_->Handle(), WM_LBUTTONDOWN, 0, 0);
+    DeleteItem(*plan.Item, DeleteMode::Animated);
+    return;
+  }
+  dragWindow_->HideWindow();
+  renderContext_.DragWindowItem = nullptr;
+  if (plan.Kind == DragOffKind::Shortcut) MakeDragShortcut(*plan.Item);
+  Relayout(false, true);
+  state_.ShellDragging = false;
+}
+
+// The shortcut the shell can take when an icon is dragged off without the
+// poof. It goes into the program's private temporary folder, under a name
+// that is always one valid file-name component.
+std::string TfrmKelvDock::MakeDragShortcut(const TDock& item) {
+  SpecialPlaceNames names{services_.languages.GetText(TextId::MyComputer),
+                          services_.languages.GetText(TextId::Trash),
+                          services_.languages.GetText(TextId::ControlPanel)};
+  std::string name = ShortcutName(item, ExtractBaseName(item.Cmd), names);
+  std::string link = TempFolder() + name + ".lnk";
+  if (!CreateShortcut(item.Cmd, link)) return {};
+  return link;
+}
+
+void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
+  if (&item == items_.Refs.DeletingItem) return;
+  if (dragWindow_->ShownItem() == &item) dragWindow_->ForgetItem();
+  DeleteStart start = addDelete_.DeleteItem(item, mode, MakeLayoutInput(renderContext_));
+  if (start.AddingCut) {
+    timers_.Stop(DockTimer::AddedTimer);
+    Relayout(false, false);
+  }
+  if (start.EarlierDeletionFinished) {
+    timers_.Stop(DockTimer::DeletingTimer);
+    Relayout(false, false);
+    SaveDockItems();
+  }
+  switch (start.Outcome) {
+    case DeleteOutcome::Animating:
+      timers_.Start(DockTimer::DeletingTimer, kDeletingTimerMs);
+      renderContext_.AddOrDeleteAnimating = true;
+      break;
+    case DeleteOutcome::Freed:
+      Relayout(false, true);
+      SaveDockItems();
+      break;
+    case DeleteOutcome::Ignored:
+      break;
+  }
+}
+
+void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
+  PointerPoint client = ClientPointOf(lParam);
+  POINT screenPoint;
+  ::GetCursorPos(&screenPoint);
+  PointerPoint screen{screenPoint.x, screenPoint.y};
+  LayoutInput base = MakeLayoutInput(renderContext_);
+  if (message == WM_MBUTTONDOWN) {
+    if (TDock* dragged = PressMiddle(items_, state_)) {
+      renderer_->PrepareItem(dragged, true);
+      renderer_->DrawCaption();
+      renderer_->CommitIcons();
+      dragWindow_->HideWindow();
+      renderContext_.DragWindowItem = nullptr;
+    }
+    StopLongPressTimers();
+    return;
+  }
+  if (message == WM_RBUTTONDOWN) {
+    cursor_ = PointerCursor::Default;
+    RECT w;
+    ::GetWindowRect(Handle(), &w);
+    MenuRequest menu = PressRight(items_, state_, base, client, screen,
+                                  Rect{w.left, w.top, w.right, w.bottom});
+    // The dock menu pops up at menu.At once it exists; until then the item
+    // is not left highlighted as the menu's target.
+    items_.Refs.MenuTarget = nullptr;
+    return;
+  }
+  // A press keeps the mouse until its release, so a drop over another
+  // window still ends the drag here.
+  ::SetCapture(Handle());
+  LeftPressOutcome o = PressLeft(items_, state_, pointerState_, base, client, screen, cursor_, {});
+  if (o.Result != LeftPress::Pressed) return;
+  renderer_->DrawItem(o.Item);
+  renderer_->DrawCaption();
+  renderer_->CommitIcons();
+  if (o.StartPreviewWait) timers_.Start(DockTimer::WaitForPreviewTimer, kPreviewWaitMs);
+  if (o.RestartStackWait) timers_.Start(DockTimer::WaitForStackTimer, kStackWaitMs);
+}
+
+void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
+  releasingCapture_ = true;
+  ::ReleaseCapture();
+  releasingCapture_ = false;
+  LeftReleaseOutcome o = ReleaseLeft(items_, state_, MakeLayoutInput(renderContext_),
+                                     ClientPointOf(lParam), WindowTop());
+  switch (o.Result) {
+    case LeftRelease::ResizeEnded:
+      SaveOptions(options_, services_.settings);
+      Relayout(true, true);
+      return;
+    case LeftRelease::ReorderDropped:
+      DropReorder(o);
+      return;
+    default:
+      break;
+  }
+  StopLongPressTimers();
+  if (o.Result == LeftRelease::Click) Click(*o.Item);
+  if (o.Result == LeftRelease::Cancelled) {
+    renderer_->PrepareItem(o.Item, true);
+    renderer_->DrawCaption();
+    renderer_->CommitIcons();
+  }
+}
+
+void TfrmKelvDock::DropReorder(const LeftReleaseOutcome& o) {
+  RECT from;
+  ::GetWindowRect(dragWindow_->Handle(), &from);
+  dragWindow_->BeginGlide({o.GlideTo.X, o.GlideTo.Y});
+  glide_.Start({from.left, from.top}, {o.GlideTo.X, o.GlideTo.Y});
+  if (o.SlideStopped) timers_.Stop(DockTimer::MovingDockTimer);
+  Relayout(false, true);
+  SaveDockItems();
+  timers_.Start(DockTimer::TimerRestoreEndMove, kGlideIntervalMs);
+}
+
+void TfrmKelvDock::OnGlideTick() {
+  GlideTick tick = glide_.Tick();
+  switch (tick.Outcome) {
+    case GlideOutcome::Moved:
+      dragWindow_->MoveTo(tick.WindowPos.X, tick.WindowPos.Y);
+      break;
+    case GlideOutcome::Landed:
+      dragWindow_->ForgetItem();
+      renderContext_.DragWindowItem = nullptr;
+      dragWindow_->MoveTo(tick.WindowPos.X, tick.WindowPos.Y);
+      renderer_->DrawItem(tick.ItemToDraw);
+      renderer_->DrawCaption();
+      renderer_->CommitIcons();
+      dragWindow_->EndGlide();
+      timers_.Stop(DockTimer::TimerRestoreEndMove);
+      break;
+    case GlideOutcome::Idle:
+      timers_.Stop(DockTimer::TimerRestoreEndMove);
+      break;
+  }
+}
+
+// Losing the mouse in the middle of a press (another window took it, a
+// system dialog) ends a reorder or a resize as a release would.
+void TfrmKelvDock::OnCaptureLost() {
+  if (releasingCapture_ || !state_.ButtonDown) return;
+  POINT p;
+  ::GetCursorPos(&p);
+  ::ScreenToClient(Handle(), &p);
+  OnMouseUp(MAKELPARAM(p.x, p.y));
+}
+
+void TfrmKelvDock::Click(TDock& item) {
+  ClickHooks hooks;
+  ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
+  ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
+  if (o.Feedback == Bounce::Started) {
+    timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
+  }
+  if (o.Redraw == ClickRedraw::None) return;
+  if (o.Redraw == ClickRedraw::Item) renderer_->DrawItem(&item);
+  if (o.Redraw == ClickRedraw::PreparedItem) renderer_->PrepareItem(&item, true);
+  renderer_->DrawCaption();
+  renderer_->CommitIcons();
+}
+
+void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
+  PointerPoint client = ClientPointOf(lParam);
+  POINT screenPoint;
+  ::GetCursorPos(&screenPoint);
+  if (message == WM_LBUTTONDOWN) {
+    ::SetCapture(layerWindow_->Handle());
+    PressLayerLeft(items_, state_, pointerState_, MakeLayoutInput(renderContext_), client,
+                   {screenPoint.x, screenPoint.y}, cursor_);
+  } else if (message == WM_LBUTTONUP) {
+    ::ReleaseCapture();
+    if (EndResize(state_)) {
+      SaveOptions(options_, services_.settings);
+      Relayout(true, true);
+    }
+  }
+}
+
+bool TfrmKelvDock::OnSetCursor() {
+  ::SetCursor(::LoadCursorW(nullptr, cursor_ == PointerCursor::Resize ? IDC_SIZENS : IDC_ARROW));
+  return true;
+}
+
+}  // namespace qv::win
