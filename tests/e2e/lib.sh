@@ -80,3 +80,49 @@ file_has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }
 screenshot() { import -window root "$1"; }
 screen_changed() { python3 "$QV_ROOT/tests/e2e/screen.py" changed "$@"; }
 screen_mean() { python3 "$QV_ROOT/tests/e2e/screen.py" mean "$@"; }
+
+# A small dock for the interaction tests: the marker program (which writes
+# $WORK/marker.txt when started), a folder, a second program and another
+# folder. With the default skin and options the slots are 50 px wide from
+# x = 860, icons stand between y = 1015 and 1065.
+SLOT0=860
+SLOT_WIDTH=50
+write_interaction_dock() {
+  local marker
+  marker=$(winpath "$QV_HELPERS/marker.exe")
+  cat >"$PROG/DockItems.xml" <<XML
+<?xml version="1.0" encoding="utf-8"?>
+<items>
+<Item1><Caption>Marker</Caption><Cmd>$marker</Cmd><Arguments>"$(winpath "$WORK/marker.txt")"</Arguments><WorkDir></WorkDir></Item1>
+<Item2><Caption>Windows</Caption><Cmd>C:\\windows</Cmd><Arguments></Arguments><WorkDir></WorkDir></Item2>
+<Item3><Caption>Notepad</Caption><Cmd>C:\\windows\\notepad.exe</Cmd><Arguments></Arguments><WorkDir></WorkDir></Item3>
+<Item4><Caption>Users</Caption><Cmd>C:\\users</Cmd><Arguments></Arguments><WorkDir></WorkDir></Item4>
+</items>
+XML
+}
+
+# Settings.xml with the given option elements, e.g. "<usepoof>1</usepoof>".
+write_settings() {
+  printf '<?xml version="1.0" encoding="utf-8"?>\n<settings>%s</settings>\n' "$*" >"$PROG/Settings.xml"
+}
+
+slot_centre() { echo $((SLOT0 + $1 * SLOT_WIDTH + SLOT_WIDTH / 2)); }
+
+# Moves the pointer in small steps, as a hand would, so every step reaches
+# the dock as its own report.
+glide_pointer() { # x0 y0 x1 y1 steps
+  local i
+  for ((i = 0; i <= $5; i++)); do
+    xdotool mousemove $(($1 + ($3 - $1) * i / $5)) $(($2 + ($4 - $2) * i / $5))
+    sleep 0.03
+  done
+}
+
+# Waits until the dock stands shown: its first icon drawn at rest.
+wait_dock_shown() {
+  local shot="$WORK/shown.png"
+  shown() {
+    screenshot "$shot" && [ "$(screen_changed "$shot" $((SLOT0 + 10)) 1020 30 30)" -ge 300 ]
+  }
+  wait_for 30 shown
+}

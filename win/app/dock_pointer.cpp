@@ -123,9 +123,10 @@ void TfrmKelvDock::StopLongPressTimers() {
 void TfrmKelvDock::DragOff(PointerPoint screen) {
   StopLongPressTimers();
   timers_.Stop(DockTimer::MovingDockTimer);
-  ::ReleaseCapture();
   DragOffPlan plan = BeginDragOff(items_, state_,
                                   options_.UsePoof ? DragOffStyle::Poof : DragOffStyle::Shortcut);
+  // The press is over for the dock; this is no lost capture to clean up.
+  ReleaseCaptureQuietly();
   if (!plan.Item) return;
   if (plan.Kind == DragOffKind::Poof) {
     POINT client{screen.X, screen.Y - WindowTop()};
@@ -228,10 +229,14 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   if (o.RestartStackWait) timers_.Start(DockTimer::WaitForStackTimer, kStackWaitMs);
 }
 
-void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
+void TfrmKelvDock::ReleaseCaptureQuietly() {
   releasingCapture_ = true;
   ::ReleaseCapture();
   releasingCapture_ = false;
+}
+
+void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
+  ReleaseCaptureQuietly();
   LeftReleaseOutcome o = ReleaseLeft(items_, state_, MakeLayoutInput(renderContext_),
                                      ClientPointOf(lParam), WindowTop());
   switch (o.Result) {
@@ -320,7 +325,7 @@ void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
     PressLayerLeft(items_, state_, pointerState_, MakeLayoutInput(renderContext_), client,
                    {screenPoint.x, screenPoint.y}, cursor_);
   } else if (message == WM_LBUTTONUP) {
-    ::ReleaseCapture();
+    ReleaseCaptureQuietly();
     if (EndResize(state_)) {
       SaveOptions(options_, services_.settings);
       Relayout(true, true);

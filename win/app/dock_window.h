@@ -108,6 +108,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void DropReorder(const LeftReleaseOutcome& release);
   void OnGlideTick();
   void OnCaptureLost();
+  void ReleaseCaptureQuietly();
   void Click(TDock& item);
   bool OnSetCursor();
   void ProcessPointer();
