@@ -11,6 +11,7 @@ packages=(
   wine64 xvfb xdotool imagemagick fonts-liberation
   cmake ninja-build clang libclang-rt-14-dev googletest libgtest-dev
   libpugixml-dev dpkg-dev clang-format python3 librsvg2-bin
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg
 )
 
 log() { printf '[setup] %s\n' "$*"; }

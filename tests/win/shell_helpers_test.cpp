@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/io/file_store.h"
+#include "pixel_probe.h"
+#include "test_folder.h"
+#include "win/graphics/gdip_bitmap.h"
+#include "win/graphics/gdip_owners.h"
+#include "win/graphics/gdiplus_session.h"
+#include "win/shell/base_name.h"
+#include "win/shell/com_ptr.h"
+#include "win/shell/encoders.h"
+#include "win/shell/fit.h"
+#include "win/shell/foreground.h"
+#include "win/shell/shortcuts.h"
+#include "win/shell/special_items.h"
+#include "win/shell/wallpaper.h"
+
+namespace qv::win {
+namespace {
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+TEST(ShellHelpers, FitScaleTakesTheTighterSideAndZeroForNoPicture) {
+  const struct {
+    int boxW, boxH, w, h;
+    double expected;
+  } cases[] = {
+      {68, 62, 640, 480, 0.10625}, {50, 100, 100, 100, 0.5}, {100, 100, 50, 25, 2.0},
+      {68, 62, 0, 480, 0.0},       {68, 62, 640, 0, 0.0},    {68, 62, -5, 480, 0.0},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(FitScale(c.boxW, c.boxH, c.w, c.h), c.expected) << c.w << "x" << c.h;
+}
+
+TEST(ShellHelpers, SpecialItemPathsAndTempFolder) {
+  EXPECT_EQ(GetSpecialItemPath(0), "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}");
+  EXPECT_EQ(GetSpecialItemPath(1), "::{645FF040-5081-101B-9F08-00AA002F954E}");
+  EXPECT_EQ(GetSpecialItemPath(2),
+            "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{21EC2020-3AEA-1069-A2DD-08002B30309D}");
+  EXPECT_EQ(GetSpecialItemPath(3), "");
+  EXPECT_EQ(GetSpecialItemPath(-1), "");
+  ASSERT_FALSE(TempFolder().empty());
+  EXPECT_EQ(TempFolder().back(), '\\');
+  EXPECT_TRUE(io::DirectoryExists(TempFolder()));
+}
+
+TEST(ShellHelpers, ExtractBaseNameDropsTheExtensionOfExistingFilesOnly) {
+  const test::TempFolder folder(L"basename");
+  const std::string base = folder.Utf8();
+  ASSERT_TRUE(io::WriteWholeFile(base + "Tool.exe", "x"));
+  ASSERT_TRUE(io::CreateDirectories(base + "My.Folder"));
+  const struct {
+    std::string path;
+    std::string expected;
+  } cases[] = {
+      {base + "Tool.exe", "Tool"},       {base + "Gone.exe", "Gone.exe"},
+      {base + "My.Folder", "My.Folder"}, {"D:", ""},
+      {"D:readme.txt", "readme.txt"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ExtractBaseName(c.path), c.expected) << c.path;
+}
+
+class ShellGdiplus : public ::testing::Test {
+ protected:
+  TGdiplusSession session_;
+  test::TempFolder folder_{L"shell"};
+};
+
+TEST_F(ShellGdiplus, EncoderLookupIsExactAboutLetterCase) {
+  CLSID bmp{};
+  EXPECT_GE(GetEncoderClsid("image/bmp", bmp), 0);
+  CLSID none{};
+  EXPECT_EQ(GetEncoderClsid("image/BMP", none), -1);
+  EXPECT_EQ(GetEncoderClsid("", none), -1);
+  CLSID png{};
+  EXPECT_GE(GetEncoderClsid("image/png", png), 0);
+  EXPECT_NE(std::memcmp(&png, &bmp, sizeof png), 0);
+}
+
+TEST_F(ShellGdiplus, WallpaperPictureIsWrittenAsBmpAndABadPictureLeavesTheOldOne) {
+  const std::string png = folder_.Utf8() + "picture.png";
+  const std::string target = folder_.Utf8() + "Wallpaper.bmp";
+  BitmapPtr red = test::SolidPicture(4, 3, 0xFFFF0000);
+  CLSID pngEncoder{};
+  ASSERT_GE(GetEncoderClsid("image/png", pngEncoder), 0);
+  ASSERT_EQ(GdipSaveImageToFile(red->Handle, Widen(png).c_str(), &pngEncoder, nullptr), Ok);
+
+  ASSERT_TRUE(SavePictureAsBmp(png, target));
+  const auto bytes = io::ReadWholeFile(target).bytes;
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  TGdipBitmap written;
+  written.CreateFromFile(target);
+  EXPECT_EQ(written.Width, 4);
+  EXPECT_EQ(test::PixelOf(written, 3, 2), 0xFFFF0000u);
+
+  ASSERT_TRUE(io::WriteWholeFile(png, "not a picture"));
+  EXPECT_FALSE(SavePictureAsBmp(png, target));
+  EXPECT_EQ(io::ReadWholeFile(target).bytes, bytes);
+}
+
+TEST_F(ShellGdiplus, FitTextToWidthCutsOneCharacterPastTheLimit) {
+  TGdipBitmap canvas;
+  canvas.Create(200, 50);
+  GpStatus status = Ok;
+  const auto graphics =
+      MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext, canvas.Handle);
+  const auto family = MakeGdip<GdipFontFamilyOwner>(status, GdipCreateFontFamilyFromName, L"Arial",
+                                                    static_cast<GpFontCollection*>(nullptr));
+  const auto font =
+      MakeGdip<GdipFontOwner>(status, GdipCreateFont, family.get(), REAL{10}, 0, UnitPixel);
+  const auto format = MakeGdip<GdipStringFormatOwner>(status, GdipCreateStringFormat, 0, LANGID{0});
+  ASSERT_TRUE(graphics && font && format);
+  auto fit = [&](std::wstring_view text, float limit, bool& truncated) {
+    return FitTextToWidth(graphics.get(), font.get(), format.get(), text, limit, truncated);
+  };
+  bool truncated = true;
+  EXPECT_EQ(fit(L"", 10, truncated), L"");
+  EXPECT_FALSE(truncated);
+  EXPECT_EQ(fit(L"WWWWWWWWWWWWWWWWWWWW", 1000, truncated), L"WWWWWWWWWWWWWWWWWWWW");
+  EXPECT_FALSE(truncated);
+  // The first W already passes a limit of 1: one measured, two kept.
+  EXPECT_EQ(fit(L"WWWWW", 1, truncated), L"WW...");
+  EXPECT_TRUE(truncated);
+  // Passed only by the next-to-last or the last character: kept whole.
+  const RectF layout(0, 0, 0, 0);
+  RectF box(0, 0, 0, 0);
+  GdipMeasureString(graphics.get(), L"W", 1, font.get(), &layout, format.get(), &box, nullptr,
+                    nullptr);
+  ASSERT_GT(box.Width, 0);
+  const float oneAndAHalf = box.Width * 1.5f;
+  EXPECT_EQ(fit(L"WWW", oneAndAHalf, truncated), L"WWW");
+  EXPECT_FALSE(truncated);
+  EXPECT_EQ(fit(L"WWWW", oneAndAHalf, truncated), L"WWW...");
+  EXPECT_TRUE(truncated);
+  EXPECT_EQ(fit(L"WW", 1, truncated), L"WW");
+  EXPECT_FALSE(truncated);
+  // A surrogate pair counts as one character and is never split.
+  EXPECT_EQ(fit(L"W\U0001F600WWW", 1, truncated), L"W\U0001F600...");
+  EXPECT_TRUE(truncated);
+}
+
+TEST(Shortcuts, CreateThenResolveGivesTheTarget) {
+  const test::TempFolder folder(L"links");
+  const std::string target = folder.Utf8() + "target.txt";
+  const std::string link = folder.Utf8() + "target.lnk";
+  ASSERT_TRUE(io::WriteWholeFile(target, "x"));
+  ASSERT_TRUE(CreateShortcut(target, link));
+  EXPECT_TRUE(io::FileExists(link));
+  EXPECT_EQ(ResolveShortcut(link), target);
+}
+
+TEST(Shortcuts, FailuresAreReportedAndUnreadableLinksKeepTheirPath) {
+  const test::TempFolder folder(L"links");
+  EXPECT_FALSE(CreateShortcut(folder.Utf8() + "x.txt", folder.Utf8() + "missing\\x.lnk"));
+  const std::string notALink = folder.Utf8() + "broken.lnk";
+  ASSERT_TRUE(io::WriteWholeFile(notALink, "garbage"));
+  EXPECT_EQ(ResolveShortcut(notALink), notALink);
+  EXPECT_EQ(ResolveShortcut(folder.Utf8() + "none.lnk"), folder.Utf8() + "none.lnk");
+  EXPECT_TRUE(IsShortcutPath("C:\\a\\B.LNK"));
+  EXPECT_FALSE(IsShortcutPath("C:\\a\\lnk"));
+}
+
+TEST(Foreground, AMinimizedWindowIsRestoredAndBroughtToTheFront) {
+  const UniqueWindow first(::CreateWindowExW(0, L"STATIC", L"first", WS_OVERLAPPEDWINDOW, 0, 0, 100,
+                                             100, nullptr, nullptr, nullptr, nullptr));
+  const UniqueWindow second(::CreateWindowExW(0, L"STATIC", L"second", WS_OVERLAPPEDWINDOW, 50, 50,
+                                              100, 100, nullptr, nullptr, nullptr, nullptr));
+  ::ShowWindow(first.get(), SW_SHOWMINIMIZED);
+  ::ShowWindow(second.get(), SW_SHOW);
+  ::SetForegroundWindow(second.get());
+  EXPECT_TRUE(ForceForegroundWindow(first.get()));
+  EXPECT_FALSE(::IsIconic(first.get()));
+  EXPECT_EQ(::GetForegroundWindow(), first.get());
+  EXPECT_FALSE(ForceForegroundWindow(nullptr));
+}
+
+}  // namespace
+}  // namespace qv::win

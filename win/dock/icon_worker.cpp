@@ -1,0 +1,220 @@
+#include "win/dock/icon_worker.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "win/common/ui_queue.h"
+#include "win/dock/icon_worker_frame.h"
+#include "win/graphics/gdip_bitmap.h"
+#include "win/shell/com_ptr.h"
+
+namespace qv::win {
+
+using RequestPtr = std::shared_ptr<TIconRequest>;
+
+struct TIconWorker::State {
+  // The icon lock: guards the queue, the pauses and the two flags below.
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<RequestPtr> queue;
+  int pauses = 0;
+  bool terminating = false;
+  bool finished = false;
+
+  // UI thread only.
+  std::list<RequestPtr> live;
+  bool closed = false;
+  DoneHandler onDone;
+  TUiQueue* ui = nullptr;
+  std::thread thread;
+};
+
+namespace {
+
+bool CopyPixels(TGdipBitmap& from, TGdipBitmap& to) {
+  if (from.Width != to.Width || from.Height != to.Height || from.Handle == nullptr)
+    return false;
+  from.Lock();
+  to.Lock();
+  const bool both = from.Locked && to.Locked;
+  if (both) {
+    for (int y = 0; y < from.Height; ++y)
+      std::memcpy(reinterpret_cast<BYTE*>(to.Bits) + static_cast<ptrdiff_t>(to.LockData.Stride) * y,
+                  reinterpret_cast<const BYTE*>(from.Bits) +
+                      static_cast<ptrdiff_t>(from.LockData.Stride) * y,
+                  static_cast<size_t>(from.Width) * 4);
+  }
+  to.Unlock();
+  from.Unlock();
+  return both;
+}
+
+}  // namespace
+
+// Runs on the UI thread, in the order the thumbnails were finished.
+static void Complete(TIconWorker::State& s, const RequestPtr& request,
+                     const std::shared_ptr<TGdipBitmap>& picture) {
+  const auto it = std::find(s.live.begin(), s.live.end(), request);
+  if (it == s.live.end())
+    return;
+  s.live.erase(it);
+  if (s.closed || request->Cancelled || !CopyPixels(*picture, *request->Bitmap))
+    return;
+  if (s.onDone)
+    s.onDone(*request);
+}
+
+static void Loop(const std::shared_ptr<TIconWorker::State>& s) {
+  const ComApartment com(COINIT_MULTITHREADED);
+  for (;;) {
+    RequestPtr request;
+    {
+      std::unique_lock lock(s->mutex);
+      s->wake.wait(lock, [&] { return s->terminating || (s->pauses == 0 && !s->queue.empty()); });
+      if (s->terminating)
+        return;
+      request = std::move(s->queue.front());
+      s->queue.pop_front();
+    }
+    if (request->Cancelled)
+      continue;
+    auto picture = std::make_shared<TGdipBitmap>(
+        MakeThumbnail(request->FileName, request->Kind, request->Width, request->Height));
+    std::lock_guard lock(s->mutex);
+    if (s->terminating)
+      return;
+    s->ui->Post([s, request, picture] { Complete(*s, request, picture); });
+  }
+}
+
+static void Run(std::shared_ptr<TIconWorker::State> s) {
+  ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_IDLE);
+  try {
+    Loop(s);
+  } catch (...) {
+    // A decoder that throws ends the thumbnails, never the program.
+  }
+  {
+    std::lock_guard lock(s->mutex);
+    s->finished = true;
+  }
+  s->wake.notify_all();
+}
+
+TIconWorker::TIconWorker() : state_(std::make_shared<State>()) {}
+
+TIconWorker::~TIconWorker() {
+  Shutdown();
+}
+
+void TIconWorker::Start(TUiQueue& ui, DoneHandler onDone) {
+  if (state_->thread.joinable() || state_->closed)
+    return;
+  state_->ui = &ui;
+  state_->onDone = std::move(onDone);
+  state_->thread = std::thread(Run, state_);
+}
+
+void TIconWorker::Add(TGdipBitmap& bitmap, const std::string& fileName, FileClass kind, TDock* dock,
+                      TStack* stack) {
+  if (state_->closed || (kind != FileClass::Picture && kind != FileClass::Video))
+    return;
+  auto request = std::make_shared<TIconRequest>();
+  request->Bitmap = &bitmap;
+  request->FileName = fileName;
+  request->Kind = kind;
+  request->Dock = dock;
+  request->Stack = stack;
+  request->Width = bitmap.Width;
+  request->Height = bitmap.Height;
+  state_->live.push_back(request);
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->queue.push_back(std::move(request));
+  }
+  state_->wake.notify_all();
+}
+
+template <typename Match>
+void TIconWorker::WithdrawIf(Match match) {
+  bool any = false;
+  for (auto it = state_->live.begin(); it != state_->live.end();) {
+    if (match(**it)) {
+      (*it)->Cancelled = true;
+      it = state_->live.erase(it);
+      any = true;
+    } else {
+      ++it;
+    }
+  }
+  if (!any)
+    return;
+  std::lock_guard lock(state_->mutex);
+  std::erase_if(state_->queue, [](const RequestPtr& r) { return r->Cancelled.load(); });
+}
+
+void TIconWorker::Withdraw(const TDock* dock, const TStack* stack) {
+  WithdrawIf([&](const TIconRequest& r) {
+    return stack != nullptr ? r.Stack == stack : r.Dock == dock && r.Stack == nullptr;
+  });
+}
+
+void TIconWorker::WithdrawItem(const TDock* dock) {
+  WithdrawIf([&](const TIconRequest& r) { return r.Dock == dock; });
+}
+
+void TIconWorker::WithdrawBitmap(const TGdipBitmap* bitmap) {
+  WithdrawIf([&](const TIconRequest& r) { return r.Bitmap == bitmap; });
+}
+
+void TIconWorker::Pause() {
+  std::lock_guard lock(state_->mutex);
+  ++state_->pauses;
+}
+
+void TIconWorker::Resume() {
+  {
+    std::lock_guard lock(state_->mutex);
+    if (state_->pauses > 0)
+      --state_->pauses;
+  }
+  state_->wake.notify_all();
+}
+
+size_t TIconWorker::Outstanding() const {
+  return state_->live.size();
+}
+
+void TIconWorker::Shutdown(std::chrono::milliseconds wait) {
+  State& s = *state_;
+  {
+    std::lock_guard lock(s.mutex);
+    s.terminating = true;
+    s.queue.clear();
+  }
+  s.wake.notify_all();
+  s.closed = true;
+  for (const RequestPtr& request : s.live)
+    request->Cancelled = true;
+  s.live.clear();
+  if (!s.thread.joinable())
+    return;
+  bool ended = false;
+  {
+    std::unique_lock lock(s.mutex);
+    ended = s.wake.wait_for(lock, wait, [&] { return s.finished; });
+  }
+  if (ended)
+    s.thread.join();
+  else
+    s.thread.detach();
+}
+
+}  // namespace qv::win

@@ -1,0 +1,216 @@
+#include "win/dock/icon_worker_source.h"
+
+#include <shlwapi.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "win/common/unique_handle.h"
+#include "win/common/utf.h"
+#include "win/dock/icon_worker_exif.h"
+#include "win/dock/icon_worker_frame.h"
+#include "win/graphics/gdip_owners.h"
+#include "win/media/video_frame.h"
+#include "win/shell/com_ptr.h"
+
+namespace qv::win {
+namespace {
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+// Enough for the Exif block (at most 64 KiB) and the frame header after it.
+constexpr DWORD kHeadBytes = 96 * 1024;
+
+std::string ReadHead(const std::string& path) {
+  UniqueHandle file(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) {
+    file.release();
+    return {};
+  }
+  std::string head(kHeadBytes, '\0');
+  DWORD read = 0;
+  if (!::ReadFile(file.get(), head.data(), kHeadBytes, &read, nullptr))
+    read = 0;
+  head.resize(read);
+  return head;
+}
+
+SIZE ImageSize(GpImage* image) {
+  UINT width = 0;
+  UINT height = 0;
+  GdipGetImageWidth(image, &width);
+  GdipGetImageHeight(image, &height);
+  return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+}
+
+// Sums of alpha and alpha-weighted colour for one row of target pixels.
+struct RowSums {
+  explicit RowSums(int width) : sums(static_cast<size_t>(width) * 4) {}
+  std::vector<uint64_t> sums;
+};
+
+void AddRow(const BYTE* row, int width, bool opaque24, const std::vector<int>& column,
+            RowSums& acc) {
+  uint64_t* s = acc.sums.data();
+  if (opaque24) {
+    for (int x = 0; x < width; ++x, row += 3) {
+      uint64_t* p = s + 4 * column[x];
+      p[0] += 255;
+      p[1] += 255u * row[2];
+      p[2] += 255u * row[1];
+      p[3] += 255u * row[0];
+    }
+    return;
+  }
+  for (int x = 0; x < width; ++x, row += 4) {
+    const uint32_t a = row[3];
+    uint64_t* p = s + 4 * column[x];
+    p[0] += a;
+    p[1] += a * row[2];
+    p[2] += a * row[1];
+    p[3] += a * row[0];
+  }
+}
+
+uint32_t Average(const uint64_t* p, uint64_t count) {
+  if (p[0] == 0 || count == 0)
+    return 0;
+  const auto channel = [&](int i) { return static_cast<uint32_t>((p[i] + p[0] / 2) / p[0]); };
+  const auto alpha = static_cast<uint32_t>((p[0] + count / 2) / count);
+  return alpha << 24 | channel(1) << 16 | channel(2) << 8 | channel(3);
+}
+
+TGdipBitmap Average(const BitmapData& source, bool opaque24, int targetWidth, int targetHeight) {
+  const int sw = static_cast<int>(source.Width);
+  const int sh = static_cast<int>(source.Height);
+  std::vector<int> column(static_cast<size_t>(sw));
+  std::vector<uint64_t> columnCount(static_cast<size_t>(targetWidth), 0);
+  for (int x = 0; x < sw; ++x) {
+    column[x] = static_cast<int>(int64_t{x} * targetWidth / sw);
+    ++columnCount[column[x]];
+  }
+  TGdipBitmap target;
+  target.Create(targetWidth, targetHeight);
+  target.Lock();
+  if (!target.Locked)
+    return {};
+  RowSums acc(targetWidth);
+  for (int ty = 0; ty < targetHeight; ++ty) {
+    const int y0 = static_cast<int>(int64_t{ty} * sh / targetHeight);
+    const int y1 = static_cast<int>(int64_t{ty + 1} * sh / targetHeight);
+    std::fill(acc.sums.begin(), acc.sums.end(), 0);
+    for (int y = y0; y < y1; ++y)
+      AddRow(static_cast<const BYTE*>(source.Scan0) + static_cast<ptrdiff_t>(source.Stride) * y, sw,
+             opaque24, column, acc);
+    auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<BYTE*>(target.Bits) +
+                                            static_cast<ptrdiff_t>(target.LockData.Stride) * ty);
+    for (int tx = 0; tx < targetWidth; ++tx)
+      out[tx] = Average(&acc.sums[4 * static_cast<size_t>(tx)], columnCount[tx] * (y1 - y0));
+  }
+  target.Unlock();
+  return target;
+}
+
+GdipBitmapOwner DecodeBytes(std::string_view bytes) {
+  ComPtr<IStream> stream(::SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()),
+                                             static_cast<UINT>(bytes.size())));
+  if (!stream)
+    return {};
+  GpStatus status = Ok;
+  return MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromStream, stream.get());
+}
+
+// The drawn size of a picture of this size, rounded up.
+SIZE DrawnSize(int boxWidth, int boxHeight, SIZE picture) {
+  const PhotoPlacement place = PlacePhoto(boxWidth + 2, boxHeight + 8, picture.cx, picture.cy);
+  return SIZE{std::max(1L, static_cast<LONG>(std::ceil(place.width))),
+              std::max(1L, static_cast<LONG>(std::ceil(place.height)))};
+}
+
+bool SameShape(SIZE a, SIZE b) {
+  const double ratioA = static_cast<double>(a.cx) / a.cy;
+  const double ratioB = static_cast<double>(b.cx) / b.cy;
+  return std::abs(ratioA - ratioB) <= 0.02 * ratioB;
+}
+
+// The Exif thumbnail when it is good enough to stand for the picture.
+PhotoSource FromExifThumbnail(const std::string& path, int boxWidth, int boxHeight) {
+  const std::string head = ReadHead(path);
+  const auto exif = FindExifThumbnail(head);
+  if (!exif)
+    return {};
+  const GdipBitmapOwner thumbnail =
+      DecodeBytes(std::string_view(head).substr(exif->offset, exif->length));
+  if (!thumbnail)
+    return {};
+  const SIZE picture{exif->pictureWidth, exif->pictureHeight};
+  const SIZE small = ImageSize(thumbnail.get());
+  const SIZE drawn = DrawnSize(boxWidth, boxHeight, picture);
+  if (small.cx < drawn.cx || small.cy < drawn.cy || !SameShape(small, picture))
+    return {};
+  return PhotoSource{Reduce(thumbnail.get(), drawn.cx, drawn.cy), picture.cx, picture.cy};
+}
+
+PhotoSource FromPicture(GpBitmap* picture, int boxWidth, int boxHeight) {
+  const SIZE size = ImageSize(picture);
+  if (size.cx <= 0 || size.cy <= 0)
+    return {};
+  const SIZE drawn = DrawnSize(boxWidth, boxHeight, size);
+  PhotoSource source{Reduce(picture, drawn.cx, drawn.cy), size.cx, size.cy};
+  if (source.pixels.Handle == nullptr)
+    return {};
+  return source;
+}
+
+}  // namespace
+
+TGdipBitmap Reduce(GpBitmap* picture, int targetWidth, int targetHeight) {
+  const SIZE size = ImageSize(picture);
+  if (picture == nullptr || size.cx <= 0 || size.cy <= 0 || targetWidth <= 0 || targetHeight <= 0)
+    return {};
+  if (targetWidth >= size.cx && targetHeight >= size.cy) {
+    TGdipBitmap copy;
+    copy.CreateFromImage(picture);
+    return copy;
+  }
+  targetWidth = std::min<int>(targetWidth, size.cx);
+  targetHeight = std::min<int>(targetHeight, size.cy);
+  // JPEGs decode to 24-bit RGB: read them as they are rather than have
+  // GDI+ convert the whole picture to ARGB first.
+  PixelFormat format = 0;
+  GdipGetImagePixelFormat(picture, &format);
+  const bool opaque24 = format == PixelFormat24bppRGB;
+  const GpRect whole(0, 0, size.cx, size.cy);
+  BitmapData data{};
+  if (GdipBitmapLockBits(picture, &whole, ImageLockModeRead,
+                         opaque24 ? PixelFormat24bppRGB : PixelFormat32bppARGB, &data) != Ok)
+    return {};
+  TGdipBitmap reduced = Average(data, opaque24, targetWidth, targetHeight);
+  GdipBitmapUnlockBits(picture, &data);
+  return reduced;
+}
+
+PhotoSource LoadPhotoSource(const std::string& path, int boxWidth, int boxHeight) {
+  PhotoSource source = FromExifThumbnail(path, boxWidth, boxHeight);
+  if (source.width > 0)
+    return source;
+  GpStatus status = Ok;
+  const std::wstring wide = Widen(path);
+  const GdipBitmapOwner picture =
+      MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromFile, wide.c_str());
+  if (!picture)
+    return {};
+  return FromPicture(picture.get(), boxWidth, boxHeight);
+}
+
+PhotoSource LoadVideoSource(const std::string& path, int boxWidth, int boxHeight) {
+  TGdipBitmap frame;
+  if (!GrabVideoFrame(frame, path))
+    return {};
+  return FromPicture(frame.Handle, boxWidth, boxHeight);
+}
+
+}  // namespace qv::win

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace qv {
+class TGdipBitmap;
+}
+
+namespace qv::win {
+
+// The middle frame of the file's video through a DirectShow graph of the
+// file's source, whatever decoders the graph finds, a sample grabber that
+// asks for 24-bit RGB, and a null renderer. The graph runs without a clock
+// and is always stopped before it is released: a graph released while
+// running takes the process down at exit. Gives up after `timeoutMs`
+// without a frame. COM must be initialised on the calling thread.
+bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, unsigned timeoutMs = 5000);
+
+}  // namespace qv::win

@@ -1,0 +1,37 @@
+#include "win/media/video_frame.h"
+
+#include <atomic>
+
+#include "win/graphics/gdip_bitmap.h"
+#include "win/media/grabber_graph.h"
+#include "win/media/media_detector.h"
+#include "win/shell/com_ptr.h"
+
+namespace qv::win {
+namespace {
+
+// Set for the rest of the process by the first detector that cannot grab.
+std::atomic<bool> detectorCannotGrab{false};
+
+}  // namespace
+
+bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName) {
+  frame = TGdipBitmap();
+  const ComApartment com(COINIT_MULTITHREADED);
+  if (!com.Usable())
+    return false;
+  if (!detectorCannotGrab.load()) {
+    switch (GrabWithDetector(fileName, frame)) {
+      case DetectorResult::Grabbed:
+        return true;
+      case DetectorResult::NotImplemented:
+        detectorCannotGrab.store(true);
+        break;
+      case DetectorResult::Failed:
+        break;
+    }
+  }
+  return GrabWithGraph(fileName, frame);
+}
+
+}  // namespace qv::win

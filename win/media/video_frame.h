@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace qv {
+class TGdipBitmap;
+}
+
+namespace qv::win {
+
+// The middle frame of a video file as an upright, opaque ARGB picture in
+// `frame`, which is emptied first. The media detector is asked while it
+// can hand out frames; once it answers that it cannot (as under Wine), a
+// sample-grabber graph does the work from then on. COM is set up for the
+// calling thread for the duration of the call. False, with `frame` empty,
+// when the file has no video the system can decode.
+bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName);
+
+}  // namespace qv::win
