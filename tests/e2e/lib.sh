@@ -46,6 +46,8 @@ fresh_program_folder() {
   cp -r "$QV_DIST" "$PROG"
   # The build's program folder may hold files from a manual run.
   rm -f "$PROG"/Settings.xml* "$PROG"/DockItems.xml* "$PROG"/DockletsData.xml*
+  # An earlier test may have left the pointer over the dock.
+  xdotool mousemove 960 300
 }
 
 start_dock() {
