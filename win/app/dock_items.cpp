@@ -26,23 +26,27 @@ void TfrmKelvDock::LoadDockItems() {
 }
 
 bool TfrmKelvDock::SaveDockItems() {
-  if (!itemSavesAllowed_) return false;
+  if (!itemSavesAllowed_)
+    return false;
   return SaveItems(items_, programFolder_ + "DockItems.xml", *itemEnvironment_);
 }
 
 void TfrmKelvDock::Relayout(bool rebuild, bool repaint) {
-  ResizeResult fit = FitIconSize(items_, MakeLayoutInput(renderContext_),
-                                 options_.ConfiguredIconSize, options_.AutoResizeDock,
-                                 state_.PanelWidth);
+  ResizeResult fit =
+      FitIconSize(items_, MakeLayoutInput(renderContext_), options_.ConfiguredIconSize,
+                  options_.AutoResizeDock, state_.PanelWidth);
   if (fit.PanelChanged) {
     state_.PanelLeft = fit.PanelLeft;
     state_.PanelWidth = fit.PanelWidth;
     state_.IconSize = fit.IconSize;
-    if (fit.Resized) repaint = true;
-    if (!repaint) renderer_->DrawPanel(true);
+    if (fit.Resized)
+      repaint = true;
+    if (!repaint)
+      renderer_->DrawPanel(true);
     renderer_->EraseOutsidePanel();
   }
-  if (rebuild) renderer_->RebuildAll();
+  if (rebuild)
+    renderer_->RebuildAll();
   if (repaint) {
     renderer_->DrawPanel(true);
     renderer_->RepaintAll();

@@ -20,11 +20,13 @@ void TfrmKelvDock::MoveDockTo(int top) {
 }
 
 void TfrmKelvDock::ApplyPanelStep(const PanelStep& step) {
-  if (step.Timer == PanelTimer::Stop) timers_.Stop(DockTimer::TimerPanel);
+  if (step.Timer == PanelTimer::Stop)
+    timers_.Stop(DockTimer::TimerPanel);
   if (step.Timer == PanelTimer::Start) {
     timers_.Start(DockTimer::TimerPanel, static_cast<UINT>(step.IntervalMs));
   }
-  if (step.Top) MoveDockTo(*step.Top);
+  if (step.Top)
+    MoveDockTo(*step.Top);
   if (step.Windows == PanelWindows::Hide) {
     ::ShowWindow(Handle(), SW_HIDE);
     ::ShowWindow(layerWindow_->Handle(), SW_HIDE);
@@ -46,7 +48,8 @@ void TfrmKelvDock::OnPanelTick() {
 }
 
 void TfrmKelvDock::ApplyZoomTick(const ZoomTick& tick, DockTimer timer) {
-  if (tick.StopTimer) timers_.Stop(timer);
+  if (tick.StopTimer)
+    timers_.Stop(timer);
   switch (tick.Redraw) {
     case ZoomRedraw::RelayoutRepaint:
       Relayout(false, true);
@@ -63,18 +66,22 @@ void TfrmKelvDock::ApplyZoomTick(const ZoomTick& tick, DockTimer timer) {
 }
 
 void TfrmKelvDock::ApplyBounceTick(const BounceTick& tick, DockTimer timer) {
-  if (tick.ClearCaptionFirst) renderer_->ClearCaption();
-  for (TDock* item : tick.ItemsToDraw) renderer_->DrawItem(item);
+  if (tick.ClearCaptionFirst)
+    renderer_->ClearCaption();
+  for (TDock* item : tick.ItemsToDraw)
+    renderer_->DrawItem(item);
   if (tick.DrawCaptionAndCommit) {
     renderer_->DrawCaption();
     renderer_->CommitIcons();
   }
-  if (tick.StopTimer) timers_.Stop(timer);
+  if (tick.StopTimer)
+    timers_.Stop(timer);
 }
 
 void TfrmKelvDock::StartBounceOf(TDock& item) {
   auto kind = StartBounce(items_.LaunchList, item);
-  if (!kind) return;
+  if (!kind)
+    return;
   if (*kind == BounceKind::Launch) {
     timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
   } else {
@@ -84,24 +91,32 @@ void TfrmKelvDock::StartBounceOf(TDock& item) {
 
 void TfrmKelvDock::OnSlotOpeningTick() {
   SlotOpening step = slots_.TickOpening(MakeLayoutInput(renderContext_));
-  if (step.StopTimer) timers_.Stop(DockTimer::AddedTimer);
+  if (step.StopTimer)
+    timers_.Stop(DockTimer::AddedTimer);
   renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::AddedTimer);
-  if (step.PrepareWithoutDraw) renderer_->PrepareItem(step.PrepareWithoutDraw, false);
-  if (step.StartGrowTimer) timers_.Start(DockTimer::AnimateAddDock, kGrowTimerMs);
-  if (step.RelayoutRepaint) Relayout(false, true);
+  if (step.PrepareWithoutDraw)
+    renderer_->PrepareItem(step.PrepareWithoutDraw, false);
+  if (step.StartGrowTimer)
+    timers_.Start(DockTimer::AnimateAddDock, kGrowTimerMs);
+  if (step.RelayoutRepaint)
+    Relayout(false, true);
 }
 
 void TfrmKelvDock::OnSlotClosingTick() {
   SlotClosing step = slots_.TickClosing();
-  if (step.StopTimer) timers_.Stop(DockTimer::DeletingTimer);
+  if (step.StopTimer)
+    timers_.Stop(DockTimer::DeletingTimer);
   renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::DeletingTimer);
-  if (step.RelayoutRepaint) Relayout(false, true);
-  if (step.SaveItems) SaveDockItems();
+  if (step.RelayoutRepaint)
+    Relayout(false, true);
+  if (step.SaveItems)
+    SaveDockItems();
 }
 
 void TfrmKelvDock::OnGrowTick() {
   IconGrowing step = slots_.TickGrowing();
-  if (step.StopTimer) timers_.Stop(DockTimer::AnimateAddDock);
+  if (step.StopTimer)
+    timers_.Stop(DockTimer::AnimateAddDock);
   if (step.PrepareAndDraw) {
     renderer_->PrepareItem(step.PrepareAndDraw, true);
     renderer_->DrawCaption();
@@ -111,9 +126,12 @@ void TfrmKelvDock::OnGrowTick() {
 
 void TfrmKelvDock::OnSlideTick() {
   SlideTick step = slide_.Tick();
-  if (step.StopTimer) timers_.Stop(DockTimer::MovingDockTimer);
-  if (step.EraseColumnOf) renderer_->EraseColumnOf(step.EraseColumnOf);
-  if (step.ItemToDraw) renderer_->DrawItem(step.ItemToDraw);
+  if (step.StopTimer)
+    timers_.Stop(DockTimer::MovingDockTimer);
+  if (step.EraseColumnOf)
+    renderer_->EraseColumnOf(step.EraseColumnOf);
+  if (step.ItemToDraw)
+    renderer_->DrawItem(step.ItemToDraw);
   renderer_->CommitIcons();
 }
 

@@ -9,7 +9,10 @@
 #include "core/pointer/resize.h"
 #include "core/pointer/shortcut_name.h"
 #include "core/dock/dock_bounds.h"
+#include "core/io/file_store.h"
 #include "win/app/dock_window.h"
+#include "win/common/utf.h"
+#include "win/dragdrop/file_drag.h"
 #include "win/launch/click.h"
 #include "win/shell/base_name.h"
 #include "win/shell/shortcuts.h"
@@ -36,7 +39,8 @@ int TfrmKelvDock::WindowTop() const {
 
 void TfrmKelvDock::ProcessPointer() {
   POINT point;
-  if (!pointer_.Take(point)) return;
+  if (!pointer_.Take(point))
+    return;
   LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
   PointerPoint screen{point.x, point.y};
   int top = WindowTop();
@@ -51,13 +55,19 @@ void TfrmKelvDock::ProcessPointer() {
 
   if (route.ShowAtOnce) {
     ApplyPanelStep(panelSlide_.ShowAtOnce(DockShownTop(live)));
-    if (route.MakeWindowsVisible) ShowBothWindows();
+    if (route.MakeWindowsVisible)
+      ShowBothWindows();
   }
-  if (route.Action == BandAction::ResizeStep) ResizeStepTo(screen);
-  if (route.Action == BandAction::Hover) Hover({point.x, point.y - top}, screen);
-  if (!route.OverDock) cursor_ = PointerCursor::Default;
-  if (route.ArmAutoHide) ApplyPanelStep(panelSlide_.ArmAutoHide(options_.PanelHideIn));
-  if (route.DragOff) DragOff(screen);
+  if (route.Action == BandAction::ResizeStep)
+    ResizeStepTo(screen);
+  if (route.Action == BandAction::Hover)
+    Hover({point.x, point.y - top}, screen);
+  if (!route.OverDock)
+    cursor_ = PointerCursor::Default;
+  if (route.ArmAutoHide)
+    ApplyPanelStep(panelSlide_.ArmAutoHide(options_.PanelHideIn));
+  if (route.DragOff)
+    DragOff(screen);
   if (route.StartLeaveFade && zoom_.Leave()) {
     timers_.Stop(DockTimer::TimerEnterDock);
     timers_.Start(DockTimer::TimerLeaveDock, kLeaveDockIntervalMs);
@@ -72,10 +82,13 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   };
   HoverOutcome o = ProcessHover(items_, state_, pointerState_, MakeLayoutInput(renderContext_),
                                 client, OpenStacks::None, settle);
-  if (o.Step == HoverStep::Skipped) return;
+  if (o.Step == HoverStep::Skipped)
+    return;
   cursor_ = o.Cursor;
-  if (o.Step == HoverStep::NoTarget) return;
-  if (o.StopLongPress) StopLongPressTimers();
+  if (o.Step == HoverStep::NoTarget)
+    return;
+  if (o.StopLongPress)
+    StopLongPressTimers();
   if (o.Step == HoverStep::DragStarted) {
     Relayout(false, true);
     dragWindow_->PlaceCentredOn(*o.DraggedItem, {screen.X, screen.Y}, {client.X, client.Y});
@@ -83,7 +96,8 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
     renderContext_.DragWindowItem = dragWindow_->ShownItem();
     return;
   }
-  if (o.HoverChanged) renderer_->ClearCaption();
+  if (o.HoverChanged)
+    renderer_->ClearCaption();
   if (o.FormerDropTarget) {
     renderer_->DrawItem(o.FormerDropTarget);
     renderer_->DrawItem(items_.Refs.DragItem);
@@ -94,8 +108,10 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
     timers_.Stop(DockTimer::TimerLeaveDock);
     timers_.Start(DockTimer::TimerEnterDock, kEnterDockIntervalMs);
   }
-  if (o.Reordered) timers_.Start(DockTimer::MovingDockTimer, kSlideIntervalMs);
-  if (o.RepaintNeighbours) renderer_->RepaintNeighbours(items_.Refs.HoverItem);
+  if (o.Reordered)
+    timers_.Start(DockTimer::MovingDockTimer, kSlideIntervalMs);
+  if (o.RepaintNeighbours)
+    renderer_->RepaintNeighbours(items_.Refs.HoverItem);
   if (o.Step == HoverStep::Hovered) {
     renderer_->DrawCaption();
     renderer_->CommitIcons();
@@ -105,7 +121,8 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
 void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
   LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
   auto step = ResizeStep(live, pointerState_.ResizeAnchor, screen);
-  if (!step) return;
+  if (!step)
+    return;
   ApplyResizeStep(*step, screen, options_, state_, pointerState_);
   const Rect& b = step->WindowBounds;
   UINT flags = SWP_NOACTIVATE | SWP_NOZORDER;
@@ -123,11 +140,12 @@ void TfrmKelvDock::StopLongPressTimers() {
 void TfrmKelvDock::DragOff(PointerPoint screen) {
   StopLongPressTimers();
   timers_.Stop(DockTimer::MovingDockTimer);
-  DragOffPlan plan = BeginDragOff(items_, state_,
-                                  options_.UsePoof ? DragOffStyle::Poof : DragOffStyle::Shortcut);
+  DragOffPlan plan =
+      BeginDragOff(items_, state_, options_.UsePoof ? DragOffStyle::Poof : DragOffStyle::Shortcut);
   // The press is over for the dock; this is no lost capture to clean up.
   ReleaseCaptureQuietly();
-  if (!plan.Item) return;
+  if (!plan.Item)
+    return;
   if (plan.Kind == DragOffKind::Poof) {
     POINT client{screen.X, screen.Y - WindowTop()};
     if (!dragWindow_->Shown()) {
@@ -144,8 +162,14 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
   }
   dragWindow_->HideWindow();
   renderContext_.DragWindowItem = nullptr;
-  if (plan.Kind == DragOffKind::Shortcut) MakeDragShortcut(*plan.Item);
+  std::string link;
+  if (plan.Kind == DragOffKind::Shortcut)
+    link = MakeDragShortcut(*plan.Item);
   Relayout(false, true);
+  if (!link.empty()) {
+    DragFileOut(link);
+    ::DeleteFileW(Widen(link).c_str());
+  }
   state_.ShellDragging = false;
 }
 
@@ -157,14 +181,21 @@ std::string TfrmKelvDock::MakeDragShortcut(const TDock& item) {
                           services_.languages.GetText(TextId::Trash),
                           services_.languages.GetText(TextId::ControlPanel)};
   std::string name = ShortcutName(item, ExtractBaseName(item.Cmd), names);
-  std::string link = TempFolder() + name + ".lnk";
-  if (!CreateShortcut(item.Cmd, link)) return {};
+  std::string folder =
+      TempFolder() + "QuorvaneDock-" + std::to_string(::GetCurrentProcessId()) + "\\";
+  if (!io::CreateDirectories(folder))
+    return {};
+  std::string link = folder + name + ".lnk";
+  if (!CreateShortcut(item.Cmd, link))
+    return {};
   return link;
 }
 
 void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
-  if (&item == items_.Refs.DeletingItem) return;
-  if (dragWindow_->ShownItem() == &item) dragWindow_->ForgetItem();
+  if (&item == items_.Refs.DeletingItem)
+    return;
+  if (dragWindow_->ShownItem() == &item)
+    dragWindow_->ForgetItem();
   DeleteStart start = addDelete_.DeleteItem(item, mode, MakeLayoutInput(renderContext_));
   if (start.AddingCut) {
     timers_.Stop(DockTimer::AddedTimer);
@@ -210,8 +241,8 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
     cursor_ = PointerCursor::Default;
     RECT w;
     ::GetWindowRect(Handle(), &w);
-    MenuRequest menu = PressRight(items_, state_, base, client, screen,
-                                  Rect{w.left, w.top, w.right, w.bottom});
+    MenuRequest menu =
+        PressRight(items_, state_, base, client, screen, Rect{w.left, w.top, w.right, w.bottom});
     // The dock menu pops up at menu.At once it exists; until then the item
     // is not left highlighted as the menu's target.
     items_.Refs.MenuTarget = nullptr;
@@ -221,12 +252,15 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   // window still ends the drag here.
   ::SetCapture(Handle());
   LeftPressOutcome o = PressLeft(items_, state_, pointerState_, base, client, screen, cursor_, {});
-  if (o.Result != LeftPress::Pressed) return;
+  if (o.Result != LeftPress::Pressed)
+    return;
   renderer_->DrawItem(o.Item);
   renderer_->DrawCaption();
   renderer_->CommitIcons();
-  if (o.StartPreviewWait) timers_.Start(DockTimer::WaitForPreviewTimer, kPreviewWaitMs);
-  if (o.RestartStackWait) timers_.Start(DockTimer::WaitForStackTimer, kStackWaitMs);
+  if (o.StartPreviewWait)
+    timers_.Start(DockTimer::WaitForPreviewTimer, kPreviewWaitMs);
+  if (o.RestartStackWait)
+    timers_.Start(DockTimer::WaitForStackTimer, kStackWaitMs);
 }
 
 void TfrmKelvDock::ReleaseCaptureQuietly() {
@@ -251,7 +285,8 @@ void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
       break;
   }
   StopLongPressTimers();
-  if (o.Result == LeftRelease::Click) Click(*o.Item);
+  if (o.Result == LeftRelease::Click)
+    Click(*o.Item);
   if (o.Result == LeftRelease::Cancelled) {
     renderer_->PrepareItem(o.Item, true);
     renderer_->DrawCaption();
@@ -264,7 +299,8 @@ void TfrmKelvDock::DropReorder(const LeftReleaseOutcome& o) {
   ::GetWindowRect(dragWindow_->Handle(), &from);
   dragWindow_->BeginGlide({o.GlideTo.X, o.GlideTo.Y});
   glide_.Start({from.left, from.top}, {o.GlideTo.X, o.GlideTo.Y});
-  if (o.SlideStopped) timers_.Stop(DockTimer::MovingDockTimer);
+  if (o.SlideStopped)
+    timers_.Stop(DockTimer::MovingDockTimer);
   Relayout(false, true);
   SaveDockItems();
   timers_.Start(DockTimer::TimerRestoreEndMove, kGlideIntervalMs);
@@ -295,7 +331,8 @@ void TfrmKelvDock::OnGlideTick() {
 // Losing the mouse in the middle of a press (another window took it, a
 // system dialog) ends a reorder or a resize as a release would.
 void TfrmKelvDock::OnCaptureLost() {
-  if (releasingCapture_ || !state_.ButtonDown) return;
+  if (releasingCapture_ || !state_.ButtonDown)
+    return;
   POINT p;
   ::GetCursorPos(&p);
   ::ScreenToClient(Handle(), &p);
@@ -309,9 +346,12 @@ void TfrmKelvDock::Click(TDock& item) {
   if (o.Feedback == Bounce::Started) {
     timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
   }
-  if (o.Redraw == ClickRedraw::None) return;
-  if (o.Redraw == ClickRedraw::Item) renderer_->DrawItem(&item);
-  if (o.Redraw == ClickRedraw::PreparedItem) renderer_->PrepareItem(&item, true);
+  if (o.Redraw == ClickRedraw::None)
+    return;
+  if (o.Redraw == ClickRedraw::Item)
+    renderer_->DrawItem(&item);
+  if (o.Redraw == ClickRedraw::PreparedItem)
+    renderer_->PrepareItem(&item, true);
   renderer_->DrawCaption();
   renderer_->CommitIcons();
 }

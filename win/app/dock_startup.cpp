@@ -33,7 +33,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   LoadDockOptions();
 
   // The language.
-  if (!ChooseLanguage()) return StartupFailure{L"Anyone of languages was found!"};
+  if (!ChooseLanguage())
+    return StartupFailure{L"Anyone of languages was found!"};
 
   // Relative paths in the item and skin files are relative to the
   // program folder.
@@ -49,10 +50,12 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   blend_ = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
 
   // The panel window, and the icon window above it.
-  if (!CreateLayerWindow()) return StartupFailure{L"The dock window could not be created."};
+  if (!CreateLayerWindow())
+    return StartupFailure{L"The dock window could not be created."};
   // The panel window accepts shell drops here.
   // Presses on the panel reach the dock through LayerEvents.
-  if (options_.ShowAbove) PlaceTopmost(layerWindow_->Handle());
+  if (options_.ShowAbove)
+    PlaceTopmost(layerWindow_->Handle());
   AdoptDockWindowStyle();
 
   // The drawing surfaces.

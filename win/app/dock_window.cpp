@@ -13,7 +13,9 @@ constexpr int kHeadroom = 155;
 
 }  // namespace
 
-TfrmKelvDock::~TfrmKelvDock() { Shutdown(); }
+TfrmKelvDock::~TfrmKelvDock() {
+  Shutdown();
+}
 
 bool TfrmKelvDock::Create(HWND owner) {
   if (!CreateHandle({.className = L"TfrmKelvDock",
@@ -67,7 +69,8 @@ void TfrmKelvDock::AdoptDockWindowStyle() {
   RECT r = StartupBounds();
   ::SetWindowPos(dock, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED);
-  if (options_.ShowAbove) PlaceTopmost(dock);
+  if (options_.ShowAbove)
+    PlaceTopmost(dock);
 }
 
 void TfrmKelvDock::ArmHook() {
@@ -90,15 +93,18 @@ void TfrmKelvDock::ShowDock() {
 
 void TfrmKelvDock::OnTrashTick() {
   TrashUpdate update = trash_.Tick(items_, services_.skins);
-  if (update.Change == TrashChange::None) return;
-  for (TDock* item : update.Items) renderer_->PrepareItem(item, true);
+  if (update.Change == TrashChange::None)
+    return;
+  for (TDock* item : update.Items)
+    renderer_->PrepareItem(item, true);
   renderer_->DrawCaption();
   renderer_->CommitIcons();
 }
 
 LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
   HWND window = reinterpret_cast<HWND>(wParam);
-  if (!IsForeignTopLevelWindow(window)) return 0;
+  if (!IsForeignTopLevelWindow(window))
+    return 0;
   return options_.MinimizeIntoDock ? 1 : 0;
 }
 
@@ -125,9 +131,9 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
   }
 }
 
-void TfrmKelvDock::OnPointerReport(int x, int y) { pointer_.Report(x, y); }
-
-
+void TfrmKelvDock::OnPointerReport(int x, int y) {
+  pointer_.Report(x, y);
+}
 
 LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != 0 && message == hook_.MouseMoveMessage()) {
@@ -142,7 +148,8 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     ProcessPointer();
     return 0;
   }
-  if (message != 0 && message == hook_.MinMaxMessage()) return OnMinMaxRequest(wParam, lParam);
+  if (message != 0 && message == hook_.MinMaxMessage())
+    return OnMinMaxRequest(wParam, lParam);
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -156,7 +163,8 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       OnCaptureLost();
       return 0;
     case WM_SETCURSOR:
-      if (OnSetCursor()) return TRUE;
+      if (OnSetCursor())
+        return TRUE;
       break;
     case WM_TIMER:
       OnTimer(wParam);
@@ -174,7 +182,8 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void TfrmKelvDock::Shutdown() {
-  if (shutDown_) return;
+  if (shutDown_)
+    return;
   shutDown_ = true;
   timers_.StopAll();
   if (!halting_) {

@@ -7,6 +7,7 @@
 #include "win/app/single_instance.h"
 #include "win/config/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
+#include "win/dragdrop/ole_session.h"
 #include "win/windows/hook_library.h"
 
 namespace {
@@ -33,12 +34,14 @@ int RunMessageLoop() {
 // preview, parameters and caption windows as they come to exist.
 int RunDock(const DockServices& services, HWND owner) {
   TfrmKelvDock dock(services);
-  if (!dock.Create(owner)) return 1;
+  if (!dock.Create(owner))
+    return 1;
   if (auto failure = dock.RunStartup()) {
     ReportFatal(dock, *failure);
     return 1;
   }
-  if (!dock.CreateMoveWindow()) return 1;
+  if (!dock.CreateMoveWindow())
+    return 1;
   dock.ShowDock();
   return RunMessageLoop();
 }
@@ -48,16 +51,19 @@ int RunDock(const DockServices& services, HWND owner) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   RestrictLibrarySearch();
   UniqueHandle instance = ClaimSingleInstance();
-  if (!instance) return 0;
+  if (!instance)
+    return 0;
 
   // Services live from here to the end of the process and outlive every
   // window; locals release them in the reverse order.
   TLanguages languages;
   TSettings settings;
   TGdiplusSession gdiplus;
+  TOleSession ole;
   TSkinLoader skins;
 
   TApplicationWindow application;
-  if (!application.Create()) return 1;
+  if (!application.Create())
+    return 1;
   return RunDock(DockServices{settings, languages, skins}, application.Handle());
 }

@@ -10,7 +10,8 @@ UINT TPointerCoalescer::ProcessMessage() {
 void TPointerCoalescer::Report(int x, int y) {
   latest_ = {x, y};
   pending_ = true;
-  if (scheduled_ || !window_) return;
+  if (scheduled_ || !window_)
+    return;
   scheduled_ = true;
   uint64_t since = ::GetTickCount64() - lastHandled_;
   if (since >= kFrameMs) {
@@ -22,9 +23,11 @@ void TPointerCoalescer::Report(int x, int y) {
 }
 
 bool TPointerCoalescer::Take(POINT& point) {
-  if (window_) ::KillTimer(window_, frameTimer_);
+  if (window_)
+    ::KillTimer(window_, frameTimer_);
   scheduled_ = false;
-  if (!pending_) return false;
+  if (!pending_)
+    return false;
   pending_ = false;
   lastHandled_ = ::GetTickCount64();
   point = latest_;

@@ -4,7 +4,8 @@ namespace qv::win {
 
 UniqueHandle ClaimSingleInstance() {
   UniqueHandle mutex(::CreateMutexW(nullptr, FALSE, L"Application - Quorvane Dock"));
-  if (mutex && ::GetLastError() == ERROR_ALREADY_EXISTS) mutex.reset();
+  if (mutex && ::GetLastError() == ERROR_ALREADY_EXISTS)
+    mutex.reset();
   return mutex;
 }
 
