@@ -4,7 +4,11 @@
 //   qvctl.exe msgbox CAPTION  print the text of the message box with that
 //                             caption (exit 1 when there is none)
 //   qvctl.exe ok CAPTION      press the default button of that message box
+//   qvctl.exe shortcut TARGET LINK   write a shell shortcut LINK to TARGET
 #include <windows.h>
+#include <objidl.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -37,6 +41,25 @@ std::wstring MessageText(HWND box) {
   return found;
 }
 
+// Writes LINK pointing at TARGET through the shell's own link object.
+int WriteShortcut(const wchar_t* target, const wchar_t* link) {
+  if (FAILED(::CoInitialize(nullptr))) return 1;
+  IShellLinkW* shellLink = nullptr;
+  int result = 1;
+  if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IShellLinkW, reinterpret_cast<void**>(&shellLink)))) {
+    shellLink->SetPath(target);
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+      if (SUCCEEDED(file->Save(link, TRUE))) result = 0;
+      file->Release();
+    }
+    shellLink->Release();
+  }
+  ::CoUninitialize();
+  return result;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -50,6 +73,7 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (argc < 3) return 2;
+  if (command == L"shortcut") return argc < 4 ? 2 : WriteShortcut(argv[2], argv[3]);
   HWND box = MessageBoxWindow(argv[2]);
   if (!box) return 1;
   if (command == L"msgbox") {

@@ -17,8 +17,23 @@ void TfrmKelvDock::CreateSurfaces() {
   renderer_->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top);
 }
 
+void TfrmKelvDock::StartIconWorker() {
+  uiQueue_.Attach(Handle());
+  worker_.Start(uiQueue_, [this](const TIconRequest& request) { ImageLoaded(request); });
+}
+
+// A thumbnail reached its item (or one of its stack entries): the item's
+// picture is composed again.
+void TfrmKelvDock::ImageLoaded(const TIconRequest& request) {
+  if (!renderer_ || !request.Dock) return;
+  renderer_->PrepareItem(request.Dock, true);
+  renderer_->DrawCaption();
+  renderer_->CommitIcons();
+}
+
 void TfrmKelvDock::LoadDockItems() {
-  itemEnvironment_ = std::make_unique<TItemEnvironment>(services_.skins);
+  itemEnvironment_ = std::make_unique<TItemEnvironment>(
+      ItemImageContext{services_.settings, services_.skins, options_, worker_});
   std::string file = programFolder_ + "DockItems.xml";
   LoadItemsResult result = LoadItems(items_, file, *itemEnvironment_);
   itemSavesAllowed_ = result.SavesAllowed;

@@ -241,10 +241,9 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
     cursor_ = PointerCursor::Default;
     RECT w;
     ::GetWindowRect(Handle(), &w);
-    MenuRequest menu =
-        PressRight(items_, state_, base, client, screen, Rect{w.left, w.top, w.right, w.bottom});
-    // The dock menu pops up at menu.At once it exists; until then the item
-    // is not left highlighted as the menu's target.
+    // The dock menu pops up at the returned place once it exists; until then
+    // the item is not left highlighted as the menu's target.
+    PressRight(items_, state_, base, client, screen, Rect{w.left, w.top, w.right, w.bottom});
     items_.Refs.MenuTarget = nullptr;
     return;
   }
@@ -373,9 +372,8 @@ void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
   }
 }
 
-bool TfrmKelvDock::OnSetCursor() {
+void TfrmKelvDock::OnSetCursor() {
   ::SetCursor(::LoadCursorW(nullptr, cursor_ == PointerCursor::Resize ? IDC_SIZENS : IDC_ARROW));
-  return true;
 }
 
 }  // namespace qv::win

@@ -61,7 +61,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // The drawing surfaces.
   CreateSurfaces();
   // The resize cursor is installed here.
-  // The icon worker and the folder watcher start here.
+  // The icon worker; the folder watcher starts here too.
+  StartIconWorker();
   // The docklets learn the dock's place here.
   // The items, and the pictures chosen for folder stack entries.
   LoadDockItems();

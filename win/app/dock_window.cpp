@@ -144,6 +144,10 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     return Default(message, wParam, lParam);
   }
+  if (message == TUiQueue::WakeMessage()) {
+    uiQueue_.RunPending();
+    return 0;
+  }
   if (message == TPointerCoalescer::ProcessMessage()) {
     ProcessPointer();
     return 0;
@@ -163,9 +167,8 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       OnCaptureLost();
       return 0;
     case WM_SETCURSOR:
-      if (OnSetCursor())
-        return TRUE;
-      break;
+      OnSetCursor();
+      return TRUE;
     case WM_TIMER:
       OnTimer(wParam);
       return 0;
@@ -188,6 +191,10 @@ void TfrmKelvDock::Shutdown() {
   timers_.StopAll();
   if (!halting_) {
     hook_.Disarm();
+    // Nothing may draw into an item or complete on the UI thread once the
+    // items start to go.
+    worker_.Shutdown();
+    uiQueue_.Close();
     dragWindow_.reset();
     renderer_.reset();
     layerWindow_.reset();

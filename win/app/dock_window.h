@@ -23,7 +23,9 @@
 #include "win/app/pointer_coalescer.h"
 #include "win/config/skin_loader.h"
 #include "win/dock/dock_renderer.h"
+#include "win/common/ui_queue.h"
 #include "win/dock/drag_window.h"
+#include "win/dock/icon_worker.h"
 #include "win/dock/item_environment.h"
 #include "win/launch/trash_monitor.h"
 #include "win/common/window_base.h"
@@ -69,6 +71,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void LoadDockOptions();
   bool ChooseLanguage();
   void CreateSurfaces();
+  void StartIconWorker();
+  void ImageLoaded(const TIconRequest& request);
   void LoadDockItems();
   bool SaveDockItems();
   void Relayout(bool rebuild, bool repaint);
@@ -110,7 +114,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void OnCaptureLost();
   void ReleaseCaptureQuietly();
   void Click(TDock& item);
-  bool OnSetCursor();
+  void OnSetCursor();
   void ProcessPointer();
   void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Shutdown();
@@ -119,6 +123,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   std::string programFolder_;
   THookLibrary hook_;
   TDockTimers timers_;
+  TUiQueue uiQueue_;
+  TIconWorker worker_;
   TPointerCoalescer pointer_;
   DockOptions options_;
   TDockList items_;

@@ -2,12 +2,11 @@
 
 #include <windows.h>
 
-#include "core/dock/item_kind.h"
-#include "core/dock/special_paths.h"
 #include "core/io/file_store.h"
 #include "core/skins/skin_elements.h"
 #include "win/common/utf.h"
 #include "win/config/skin_loader.h"
+#include "win/dock/icon_worker.h"
 
 namespace qv {
 namespace {
@@ -16,21 +15,6 @@ BitmapPtr CopyOf(const TGdipBitmap& source) {
   BitmapPtr copy(new TGdipBitmap());
   copy->CreateFromBitmap(source);
   return copy;
-}
-
-// Until the icon worker draws real icons, an item shows the skin's picture
-// for its kind.
-SkinElement PlaceholderFor(const TDock& item) {
-  switch (SpecialItemIndex(item.Cmd).value_or(-1)) {
-    case 0:
-      return SkinElement::MyComputer;
-    case 1:
-      return SkinElement::Recycler;
-    case 2:
-      return SkinElement::ControlPanel;
-    default:
-      return item.IsDirectory ? SkinElement::Folder : SkinElement::Unknow;
-  }
 }
 
 }  // namespace
@@ -49,12 +33,16 @@ void TItemEnvironment::ChangeCurrentDirectory(const std::string& path) {
   ::SetCurrentDirectoryW(win::Widen(path).c_str());
 }
 
+void TItemEnvironment::PauseWorker() { images_.worker.Pause(); }
+
+void TItemEnvironment::ResumeWorker() { images_.worker.Resume(); }
+
 void TItemEnvironment::RequestItemPicture(TDock& item) {
-  item.Image = CopyOf(skin_.GetImage(PlaceholderFor(item)));
+  win::LoadItemImage(item.Image, item.Cmd, item.Icon, &item, nullptr, images_);
 }
 
-void TItemEnvironment::RequestEntryPicture(TDock&, TStack& entry) {
-  entry.Image = CopyOf(skin_.GetImage(SkinElement::Unknow));
+void TItemEnvironment::RequestEntryPicture(TDock& stack, TStack& entry) {
+  win::LoadItemImage(entry.Image, entry.Cmd, entry.Icon, &stack, &entry, images_);
 }
 
 BitmapPtr TItemEnvironment::LoadPicture(const std::string& path) {
@@ -66,7 +54,7 @@ BitmapPtr TItemEnvironment::LoadPicture(const std::string& path) {
 
 BitmapPtr TItemEnvironment::SkinImageCopy(int element) {
   if (element < 0 || element >= static_cast<int>(kSkinElementCount)) return nullptr;
-  return CopyOf(skin_.Images[static_cast<size_t>(element)]);
+  return CopyOf(images_.skins.Images[static_cast<size_t>(element)]);
 }
 
 }  // namespace qv

@@ -1,25 +1,26 @@
 #pragma once
 
 #include "core/dock/item_file_env.h"
+#include "win/dock/item_image.h"
 
 namespace qv {
 
 class TSkinLoader;
 
 // The item file's view of the running program: the real file system, the
-// loaded skin, and (for now) pictures chosen straight from the skin while
-// the icon worker does not exist yet.
+// loaded skin, and the pictures decided by LoadItemImage (thumbnails come
+// later from the icon worker).
 class TItemEnvironment : public ItemFileEnvironment {
  public:
-  explicit TItemEnvironment(const TSkinLoader& skin) : skin_(skin) {}
+  explicit TItemEnvironment(const win::ItemImageContext& images) : images_(images) {}
 
   bool FileExists(const std::string& path) override;
   bool FolderExists(const std::string& path) override;
   std::string CurrentDirectory() override;
   void ChangeCurrentDirectory(const std::string& path) override;
 
-  void PauseWorker() override {}
-  void ResumeWorker() override {}
+  void PauseWorker() override;
+  void ResumeWorker() override;
   void RequestItemPicture(TDock& item) override;
   void RequestEntryPicture(TDock& stack, TStack& entry) override;
 
@@ -37,7 +38,7 @@ class TItemEnvironment : public ItemFileEnvironment {
   int32_t DockletPersistentId(const TDock&) override { return 0; }
 
  private:
-  const TSkinLoader& skin_;
+  win::ItemImageContext images_;
 };
 
 }  // namespace qv
