@@ -41,5 +41,8 @@ rm "$PROG/Settings.xml.tmp" 2>/dev/null || true
 start_dock
 wait_for 20 dock_window_exists || fail "no dock window after restart"
 wait_for 20 test "$PROG/Settings.xml" -nt "$WORK/first.xml" || true
-cmp -s "$WORK/first.xml" "$PROG/Settings.xml" || fail "restart changed the options file"
+# The same defaults: every element of the first file is there unchanged (the
+# restart may add empty elements for lists read when items load).
+missing=$(grep -vxF -f "$PROG/Settings.xml" "$WORK/first.xml" || true)
+[ -z "$missing" ] || fail "restart changed the options file: $missing"
 echo "startup: ok"

@@ -57,12 +57,19 @@ check_items() {
   local changed means i r g b
   mapfile -t changed < <(screen_changed "$shot" "${picture_regions[@]}")
   mapfile -t means < <(screen_mean "$shot" "${colour_regions[@]}")
+  # Folders all show the skin's folder picture; programs show something else.
+  local folder=(${means[1]})
   for i in "${!items[@]}"; do
     [ "${changed[$i]}" -ge 300 ] || { WHY="item $((i + 1)) is not drawn"; return 1; }
+    local rgb=(${means[$i]}) near=1 c d
+    for c in 0 1 2; do
+      d=$((rgb[c] - folder[c]))
+      ((d < -12 || d > 12)) && near=0
+    done
     read -r r g b <<<"${means[$i]}"
     case ${items[$i]%% *} in
-      f) [ "$b" -gt $((r + 40)) ] || { WHY="item $((i + 1)) should show a folder ($r $g $b)"; return 1; } ;;
-      p) [ "$b" -le $((r + 40)) ] || { WHY="item $((i + 1)) should not show a folder ($r $g $b)"; return 1; } ;;
+      f) [ "$near" = 1 ] || { WHY="item $((i + 1)) should show a folder ($r $g $b)"; return 1; } ;;
+      p) [ "$near" = 0 ] || { WHY="item $((i + 1)) should not show a folder ($r $g $b)"; return 1; } ;;
     esac
   done
 }
