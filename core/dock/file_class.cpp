@@ -1,28 +1,11 @@
 #include "core/dock/file_class.h"
+#include "core/text/ascii_case.h"
 
 #include <cstddef>
 
 #include "core/config/settings_store.h"
 
 namespace qv {
-namespace {
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i]))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 ExtensionLists ReadExtensionLists(TSettings& settings) {
   return ExtensionLists{
       settings.ReadString("Video", kDefaultVideoList),

@@ -6,23 +6,14 @@
 #include "core/dock/item_file.h"
 #include "core/dock/item_kind.h"
 #include "core/io/file_store.h"
+#include "core/text/ascii_case.h"
 
 namespace qv {
 namespace {
 
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Windows paths: the same file whatever the letter case.
 bool SamePath(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i]))
-      return false;
-  }
-  return true;
+  return EqualsIgnoringAsciiCase(a, b);
 }
 
 // The first record for the entry's path wins.
