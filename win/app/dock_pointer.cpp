@@ -29,6 +29,13 @@ PointerPoint ClientPointOf(LPARAM lParam) {
   return {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
 }
 
+// Whether the magnification moved from one icon to another that is not its
+// direct neighbour, so the neighbourhood repaint would miss icons.
+bool JumpedPastNeighbours(const TDock* from, const TDock* to) {
+  if (from == nullptr || to == nullptr || from == to) return false;
+  return to != from->Next && to != from->Prev;
+}
+
 }  // namespace
 
 int TfrmKelvDock::WindowTop() const {
@@ -80,6 +87,7 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
     renderer_->EraseColumnOf(&moving);
     renderer_->CommitIcons();
   };
+  const TDock* before = items_.Refs.HoverItem;
   HoverOutcome o = ProcessHover(items_, state_, pointerState_, MakeLayoutInput(renderContext_),
                                 client, OpenStacks::None, settle);
   if (o.Step == HoverStep::Skipped)
@@ -110,8 +118,15 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   }
   if (o.Reordered)
     timers_.Start(DockTimer::MovingDockTimer, kSlideIntervalMs);
-  if (o.RepaintNeighbours)
-    renderer_->RepaintNeighbours(items_.Refs.HoverItem);
+  if (o.RepaintNeighbours) {
+    // Reports are folded to one per frame, so the pointer can cross several
+    // icons between two of them; the icons it left behind must shrink too.
+    if (JumpedPastNeighbours(before, items_.Refs.HoverItem)) {
+      renderer_->RepaintAll();
+    } else {
+      renderer_->RepaintNeighbours(items_.Refs.HoverItem);
+    }
+  }
   if (o.Step == HoverStep::Hovered) {
     renderer_->DrawCaption();
     renderer_->CommitIcons();
