@@ -24,6 +24,14 @@ until [ -f "$dist/Settings.xml" ] && [ "$dist/Settings.xml" -nt "$dist/QuorvaneD
   sleep 0.2
 done
 shot="$QV_BUILD/screenshot.png"
-import -window root "$shot"
+# The dock slides up into view after start: wait until the bottom of the
+# screen shows it (or give up after a while and take what is there).
+deadline=$((SECONDS + 15))
+while ((SECONDS < deadline)); do
+  import -window root "$shot"
+  drawn=$(python3 "$QV_ROOT/tests/e2e/screen.py" changed "$shot" 660 1000 600 60 2>/dev/null || echo 0)
+  [ "${drawn:-0}" -ge 3000 ] && break
+  sleep 0.3
+done
 echo "The dock ran on a private display; screenshot: $shot"
 kill "$dock" 2>/dev/null || true
