@@ -4,17 +4,12 @@
 
 #include "core/dock/item_list_check.h"
 
+#include "tests/core/support/resting_input.h"
+
 namespace qv {
 namespace {
 
-LayoutInput RestingInput() {
-  LayoutInput input;
-  input.IconSize = 48;
-  input.LargeIconSize = 96;
-  input.BorderIcon = 4;
-  input.BreakWidth = 20;
-  return input;
-}
+using test::RestingInput;
 
 struct Fixture {
   Fixture() {

@@ -5,17 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/support/resting_input.h"
+
 namespace qv {
 namespace {
 
-LayoutInput RestingInput() {
-  LayoutInput input;
-  input.IconSize = 48;
-  input.LargeIconSize = 96;
-  input.BorderIcon = 4;
-  input.BreakWidth = 20;
-  return input;
-}
+using test::RestingInput;
 
 struct Fixture {
   TDockList list;

@@ -7,23 +7,13 @@
 
 #include "core/dock/item_list.h"
 
+#include "tests/core/support/sequences.h"
+
 namespace qv {
 namespace {
 
-std::vector<int32_t> Concat(std::initializer_list<std::vector<int32_t>> parts) {
-  std::vector<int32_t> all;
-  for (const auto& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-// first, first + step, ... up to and including last.
-std::vector<int32_t> Ramp(int32_t first, int32_t last, int32_t step) {
-  std::vector<int32_t> values;
-  for (int32_t v = first; step > 0 ? v <= last : v >= last; v += step)
-    values.push_back(v);
-  return values;
-}
+using test::Concat;
+using test::Ramp;
 
 // The offset after each tick while the record lives; the last tick removes it.
 const std::vector<int32_t>& StackOffsets() {
