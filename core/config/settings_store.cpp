@@ -95,7 +95,13 @@ void TSettings::SetValue(std::string_view section, std::string_view key, bool va
 }
 
 void TSettings::SetValue(std::string_view section, std::string_view key, std::string_view value) {
-  Element(section, key).text().set(std::string(value).c_str());
+  // An option element holds its value and nothing else. Whatever a hand-edited
+  // file nested inside it goes, so the value written is the value read back.
+  pugi::xml_node element = Element(section, key);
+  while (pugi::xml_node child = element.first_child())
+    element.remove_child(child);
+  if (!value.empty())
+    element.append_child(pugi::node_pcdata).set_value(std::string(value).c_str());
 }
 
 void TSettings::SetValue(std::string_view section, std::string_view key, const char* value) {

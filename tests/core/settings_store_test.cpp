@@ -124,6 +124,20 @@ TEST(SettingsWriteTest, ValuesAreWrittenAsDecimalBooleanDigitOrText) {
   EXPECT_STREQ(root.child("language").text().get(), "deutsch");
 }
 
+// A hand-edited file may nest elements inside an option; writing the option
+// leaves only its value, so it reads back the same after a save.
+TEST(SettingsWriteTest, WritingAnOptionDropsWhatWasNestedInIt) {
+  TSettings settings;
+  ASSERT_TRUE(settings.LoadFromText(
+      "<settings><changesupport><iconsize>96</iconsize>name,</changesupport></settings>"));
+  settings.WriteString("changesupport", "added,");
+  TSettings reread;
+  ASSERT_TRUE(reread.LoadFromText(settings.ToText()));
+  pugi::xml_node option = reread.Document.child("settings").child("changesupport");
+  EXPECT_FALSE(option.first_child().next_sibling());
+  EXPECT_EQ(reread.ReadString("changesupport", ""), "added,");
+}
+
 TEST(SettingsWriteTest, SetValueCreatesTheSectionWhenMissing) {
   TSettings settings;
   settings.SetValue("docklets", "clock", int32_t{3});
