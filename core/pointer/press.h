@@ -78,7 +78,7 @@ enum class LeftRelease {
 struct LeftReleaseOutcome {
   LeftRelease Result = LeftRelease::Nothing;
   TDock* Item = nullptr;
-  PointerPoint GlideTo;
+  PointerPoint GlideTo{};
   bool SlideStopped = false;
 };
 

@@ -89,5 +89,16 @@ TEST_F(LaunchTrashTest, ForgettingTheContentsReportsAFullBinAgain) {
   EXPECT_EQ(monitor.Tick(items_, skins_).Change, TrashChange::BecameFull);
 }
 
+// The dock polls the recycle bin only while this holds, so it must see a
+// Trash item written either way and nothing else.
+TEST_F(LaunchTrashTest, HoldsTrashItemOnlyWhileATrashItemIsLeft) {
+  EXPECT_TRUE(HoldsTrashItem(items_));
+  items_.FreeItem(trash_);
+  EXPECT_TRUE(HoldsTrashItem(items_)) << "the lower-case one is still there";
+  items_.FreeItem(lowerTrash_);
+  EXPECT_FALSE(HoldsTrashItem(items_));
+  EXPECT_FALSE(HoldsTrashItem(TDockList{}));
+}
+
 }  // namespace
 }  // namespace qv::win

@@ -32,7 +32,8 @@ PointerPoint ClientPointOf(LPARAM lParam) {
 // Whether the magnification moved from one icon to another that is not its
 // direct neighbour, so the neighbourhood repaint would miss icons.
 bool JumpedPastNeighbours(const TDock* from, const TDock* to) {
-  if (from == nullptr || to == nullptr || from == to) return false;
+  if (from == nullptr || to == nullptr || from == to)
+    return false;
   return to != from->Next && to != from->Prev;
 }
 
@@ -183,9 +184,16 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
   Relayout(false, true);
   if (!link.empty()) {
     DragFileOut(link);
+    // The shell has copied or linked the file by now; nothing of the drag
+    // is left behind in the temporary folder.
     ::DeleteFileW(Widen(link).c_str());
+    ::RemoveDirectoryW(Widen(DragShortcutFolder()).c_str());
   }
   state_.ShellDragging = false;
+}
+
+std::string TfrmKelvDock::DragShortcutFolder() {
+  return TempFolder() + "QuorvaneDock-" + std::to_string(::GetCurrentProcessId()) + "\\";
 }
 
 // The shortcut the shell can take when an icon is dragged off without the
@@ -196,8 +204,7 @@ std::string TfrmKelvDock::MakeDragShortcut(const TDock& item) {
                           services_.languages.GetText(TextId::Trash),
                           services_.languages.GetText(TextId::ControlPanel)};
   std::string name = ShortcutName(item, ExtractBaseName(item.Cmd), names);
-  std::string folder =
-      TempFolder() + "QuorvaneDock-" + std::to_string(::GetCurrentProcessId()) + "\\";
+  std::string folder = DragShortcutFolder();
   if (!io::CreateDirectories(folder))
     return {};
   std::string link = folder + name + ".lnk";

@@ -76,7 +76,12 @@ void TfrmKelvDock::AdoptDockWindowStyle() {
 void TfrmKelvDock::ArmHook() {
   hook_.Arm(Handle());
   timers_.Start(DockTimer::HookUpdater, kHookRearmMs);
-  timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
+  FollowTrash();
+}
+
+void TfrmKelvDock::FollowTrash() {
+  if (HoldsTrashItem(items_) && !timers_.Running(DockTimer::RecyclerUpdater))
+    timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
 }
 
 bool TfrmKelvDock::CreateMoveWindow() {
@@ -92,6 +97,11 @@ void TfrmKelvDock::ShowDock() {
 }
 
 void TfrmKelvDock::OnTrashTick() {
+  // The last Trash item is gone: an idle dock then sleeps.
+  if (!HoldsTrashItem(items_)) {
+    timers_.Stop(DockTimer::RecyclerUpdater);
+    return;
+  }
   TrashUpdate update = trash_.Tick(items_, services_.skins);
   if (update.Change == TrashChange::None)
     return;

@@ -81,6 +81,9 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void AdoptDockWindowStyle();
   void PlaceTopmost(HWND window) const;
   void ArmHook();
+  // Starts the Trash check when the dock holds a Trash item; whatever adds
+  // items calls it. The check stops itself once no Trash item is left.
+  void FollowTrash();
   LRESULT OnMinMaxRequest(WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
   void OnPointerReport(int x, int y);
@@ -106,6 +109,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void StopLongPressTimers();
   void DragOff(PointerPoint screen);
   std::string MakeDragShortcut(const TDock& item);
+  static std::string DragShortcutFolder();
   void DeleteItem(TDock& item, DeleteMode mode);
   void OnMouseDown(UINT message, LPARAM lParam);
   void OnMouseUp(LPARAM lParam);

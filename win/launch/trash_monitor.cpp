@@ -12,11 +12,15 @@ namespace {
 
 constexpr int kTrashIndex = 1;
 
+bool IsTrash(const TDock& item) {
+  return SpecialItemIndex(item.Cmd) == kTrashIndex;
+}
+
 std::vector<TDock*> ShowTrashPicture(TDockList& items, const TSkinLoader& skins,
                                      SkinElement picture) {
   std::vector<TDock*> changed;
   for (TDock* item = items.First(); item != nullptr; item = item->Next) {
-    if (SpecialItemIndex(item->Cmd) != kTrashIndex)
+    if (!IsTrash(*item))
       continue;
     item->Image = SkinPictureCopy(skins, picture);
     changed.push_back(item);
@@ -25,6 +29,14 @@ std::vector<TDock*> ShowTrashPicture(TDockList& items, const TSkinLoader& skins,
 }
 
 }  // namespace
+
+bool HoldsTrashItem(const TDockList& items) {
+  for (const TDock* item = items.First(); item != nullptr; item = item->Next) {
+    if (IsTrash(*item))
+      return true;
+  }
+  return false;
+}
 
 TrashContents QueryRecycleBin() {
   SHQUERYRBINFO info{};

@@ -27,8 +27,13 @@ struct TrashUpdate {
   std::vector<TDock*> Items;
 };
 
+// Whether any item of `items` is the Trash. Only then is the recycle bin
+// worth watching: each timer wake costs an idle dock more than the query.
+bool HoldsTrashItem(const TDockList& items);
+
 // Watches the recycle bin for the Trash items' full and empty pictures. The
-// dock window calls Tick from its RecyclerUpdater timer (every 500 ms).
+// dock window calls Tick from its RecyclerUpdater timer (every 500 ms) while
+// it holds a Trash item.
 class TTrashMonitor {
  public:
   using Query = std::function<TrashContents()>;
