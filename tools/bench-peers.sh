@@ -5,6 +5,7 @@
 # build/wineprefix itself. Does not build anything.
 #   tools/bench-peers.sh [RUNS]        (default 3; about 1 minute per run and dock)
 # Env: BENCH=/work/shared/bench/dockbench  WORK=/tmp/qvbench  BENCH_DISPLAY=:95
+#      DIST=<program folder to measure> (default build/win64/dist/QuorvaneDock)
 # Results: $WORK/dockbench-out/{plank,quorvane}-*/ ; load averages: $WORK/load.log
 set -eu
 RUNS=${1:-3}
@@ -12,7 +13,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BENCH=${BENCH:-/work/shared/bench/dockbench}
 WORK=${WORK:-/tmp/qvbench}
 DISP=${BENCH_DISPLAY:-:95}
-DIST="$ROOT/build/win64/dist/QuorvaneDock"
+DIST=${DIST:-"$ROOT/build/win64/dist/QuorvaneDock"}
 mkdir -p "$WORK"
 
 # Program folder copy, without earlier runs' configuration. The copy must match
