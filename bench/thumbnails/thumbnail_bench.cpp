@@ -2,14 +2,19 @@
 // run time (with and without the Exif thumbnail cameras embed), drawn by the
 // icon worker as fast as it goes, and by the historic way (whole picture
 // decoded and scaled by GDI+, one request per 100 ms poll) for comparison.
+// Single thumbnails are also timed the earlier ways: the whole picture
+// decoded by GDI+ and then reduced, next to the eighth-size decode the
+// worker now uses for JPEGs without an Exif thumbnail.
 // Run under wine64: thumbnail_bench.exe [count] [sample.png]
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/graphics/jpeg_reduced.h"
 #include "core/io/file_store.h"
 #include "win/common/ui_queue.h"
 #include "win/common/utf.h"
@@ -18,6 +23,7 @@
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_source.h"
 #include "win/graphics/gdip_bitmap.h"
+#include "win/graphics/gdip_owners.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/shell/encoders.h"
 #include "win/shell/special_items.h"
@@ -107,12 +113,45 @@ TGdipBitmap HistoricThumbnail(const std::string& path) {
   return thumbnail;
 }
 
+// The whole picture decoded by GDI+ and reduced in one pass: the way a
+// JPEG without an Exif thumbnail was drawn before the eighth-size decode.
+TGdipBitmap WholeDecodeThumbnail(const std::string& path) {
+  GpStatus status = Ok;
+  const std::wstring wide = Widen(path);
+  const GdipBitmapOwner picture =
+      MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromFile, wide.c_str());
+  UINT width = 0;
+  UINT height = 0;
+  GdipGetImageWidth(picture.get(), &width);
+  GdipGetImageHeight(picture.get(), &height);
+  const PhotoPlacement place =
+      PlacePhoto(kThumbnail, kThumbnail, static_cast<int>(width), static_cast<int>(height));
+  PhotoSource source{Reduce(picture.get(), static_cast<int>(std::ceil(place.width)),
+                            static_cast<int>(std::ceil(place.height))),
+                     static_cast<int>(width), static_cast<int>(height)};
+  TGdipBitmap thumbnail;
+  thumbnail.Create(kThumbnail, kThumbnail);
+  DrawFramedPhoto(thumbnail, source);
+  return thumbnail;
+}
+
 template <typename Draw>
 double MillisecondsEach(const std::vector<std::string>& files, size_t count, Draw draw) {
   const double start = Seconds();
   for (size_t i = 0; i < count && i < files.size(); ++i)
     draw(files[i]);
   return (Seconds() - start) * 1000 / static_cast<double>(std::min(count, files.size()));
+}
+
+// The eighth-size decode by itself, of files already read into memory.
+double DecodeMilliseconds(const std::vector<std::string>& files, size_t count) {
+  std::vector<std::string> bytes;
+  for (size_t i = 0; i < count && i < files.size(); ++i)
+    bytes.push_back(io::ReadWholeFile(files[i]).bytes);
+  const double start = Seconds();
+  for (const std::string& file : bytes)
+    DecodeJpegEighth(file);
+  return (Seconds() - start) * 1000 / static_cast<double>(bytes.size());
 }
 
 // All files through a running worker, completions pumped as the dock's
@@ -177,7 +216,9 @@ int main(int argc, char** argv) {
 
   const size_t sample = std::min<size_t>(20, photos.plain.size());
   const double historic = MillisecondsEach(photos.plain, sample, HistoricThumbnail);
-  const double decoded = MillisecondsEach(photos.plain, sample, [](const std::string& f) {
+  const double decoded = MillisecondsEach(photos.plain, sample, WholeDecodeThumbnail);
+  const double eighthOnly = DecodeMilliseconds(photos.plain, sample);
+  const double eighth = MillisecondsEach(photos.plain, sample, [](const std::string& f) {
     MakeThumbnail(f, FileClass::Picture, kThumbnail, kThumbnail);
   });
   const double exif = MillisecondsEach(photos.withExif, sample, [](const std::string& f) {
@@ -186,6 +227,8 @@ int main(int argc, char** argv) {
   std::printf("one %dx%d thumbnail, mean of %zu:\n", kThumbnail, kThumbnail, sample);
   std::printf("  whole decode, GDI+ scales while drawing  %7.1f ms\n", historic);
   std::printf("  whole decode, reduced in one pass        %7.1f ms\n", decoded);
+  std::printf("  eighth-size decode alone, file in memory %7.1f ms\n", eighthOnly);
+  std::printf("  eighth-size decode, reduced in one pass  %7.1f ms\n", eighth);
   std::printf("  Exif thumbnail, reduced in one pass      %7.1f ms\n\n", exif);
 
   std::printf("thumbnails per second, %d photographs:\n", count);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/graphics/jpeg_reduced.h"
 #include "win/common/unique_handle.h"
 #include "win/common/utf.h"
 #include "win/dock/icon_worker_exif.h"
@@ -21,21 +22,31 @@ using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
 // Enough for the Exif block (at most 64 KiB) and the frame header after it.
-constexpr DWORD kHeadBytes = 96 * 1024;
+constexpr size_t kHeadBytes = 96 * 1024;
+// Past any photograph: a larger file is left to GDI+.
+constexpr size_t kLargestJpeg = 256 * 1024 * 1024;
+// A read buffer larger than this is given back after use.
+constexpr size_t kKeptBuffer = 32 * 1024 * 1024;
 
-std::string ReadHead(const std::string& path) {
+// Up to `limit` bytes from the start of the file, in a single read into
+// `bytes`, whose memory is reused: under Wine each read is a round trip to
+// the server, and touching newly allocated pages costs more than the read.
+void ReadFront(const std::string& path, size_t limit, std::string& bytes) {
+  bytes.clear();
   UniqueHandle file(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) {
     file.release();
-    return {};
+    return;
   }
-  std::string head(kHeadBytes, '\0');
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size))
+    return;
+  bytes.resize(static_cast<size_t>(std::min<uint64_t>(size.QuadPart, limit)));
   DWORD read = 0;
-  if (!::ReadFile(file.get(), head.data(), kHeadBytes, &read, nullptr))
+  if (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
     read = 0;
-  head.resize(read);
-  return head;
+  bytes.resize(read);
 }
 
 SIZE ImageSize(GpImage* image) {
@@ -137,8 +148,7 @@ bool SameShape(SIZE a, SIZE b) {
 }
 
 // The Exif thumbnail when it is good enough to stand for the picture.
-PhotoSource FromExifThumbnail(const std::string& path, int boxWidth, int boxHeight) {
-  const std::string head = ReadHead(path);
+PhotoSource FromExifThumbnail(const std::string& head, int boxWidth, int boxHeight) {
   const auto exif = FindExifThumbnail(head);
   if (!exif)
     return {};
@@ -152,6 +162,40 @@ PhotoSource FromExifThumbnail(const std::string& path, int boxWidth, int boxHeig
   if (small.cx < drawn.cx || small.cy < drawn.cy || !SameShape(small, picture))
     return {};
   return PhotoSource{Reduce(thumbnail.get(), drawn.cx, drawn.cy), picture.cx, picture.cy};
+}
+
+// A GDI+ bitmap over the eighth's own pixels, which must outlive it.
+GdipBitmapOwner WrapPixels(ReducedJpeg& eighth) {
+  GpStatus status = Ok;
+  return MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromScan0, eighth.width, eighth.height,
+                                   eighth.width * 4, PixelFormat32bppARGB,
+                                   reinterpret_cast<BYTE*>(eighth.pixels.data()));
+}
+
+// A baseline JPEG decoded at an eighth of its size, from its blocks'
+// averages: a small fraction of the time of a whole decode, and for a
+// photograph still larger than the drawn picture. Empty when the file is of
+// another kind or its eighth is too small to be drawn from.
+PhotoSource FromJpegEighth(const std::string& path, int boxWidth, int boxHeight) {
+  // One per worker thread, kept from one photograph to the next.
+  thread_local std::string file;
+  ReadFront(path, kLargestJpeg, file);
+  ReducedJpeg eighth = DecodeJpegEighth(file);
+  if (file.capacity() > kKeptBuffer)
+    std::string().swap(file);
+  if (eighth.fault != JpegFault::None)
+    return {};
+  const SIZE picture{eighth.pictureWidth, eighth.pictureHeight};
+  const SIZE drawn = DrawnSize(boxWidth, boxHeight, picture);
+  if (eighth.width < drawn.cx || eighth.height < drawn.cy)
+    return {};
+  const GdipBitmapOwner wrapped = WrapPixels(eighth);
+  if (!wrapped)
+    return {};
+  PhotoSource source{Reduce(wrapped.get(), drawn.cx, drawn.cy), picture.cx, picture.cy};
+  if (source.pixels.Handle == nullptr)
+    return {};
+  return source;
 }
 
 PhotoSource FromPicture(GpBitmap* picture, int boxWidth, int boxHeight) {
@@ -194,7 +238,11 @@ TGdipBitmap Reduce(GpBitmap* picture, int targetWidth, int targetHeight) {
 }
 
 PhotoSource LoadPhotoSource(const std::string& path, int boxWidth, int boxHeight) {
-  PhotoSource source = FromExifThumbnail(path, boxWidth, boxHeight);
+  std::string head;
+  ReadFront(path, kHeadBytes, head);
+  PhotoSource source = FromExifThumbnail(head, boxWidth, boxHeight);
+  if (source.width == 0 && StartsLikeJpeg(head))
+    source = FromJpegEighth(path, boxWidth, boxHeight);
   if (source.width > 0)
     return source;
   GpStatus status = Ok;

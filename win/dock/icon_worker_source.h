@@ -18,10 +18,12 @@ struct PhotoSource {
 
 // A picture file for a thumbnail whose picture box is boxWidth x boxHeight.
 // A JPEG with an embedded Exif thumbnail at least as large as the drawn
-// picture and of the same shape is taken from that thumbnail; any other
-// picture is decoded whole. A large picture is then reduced by averaging
-// its pixels in one pass over the decoder's own format, instead of having
-// GDI+ convert and scale the whole picture when it draws.
+// picture and of the same shape is taken from that thumbnail; a baseline
+// JPEG whose eighth-size decode is at least as large as the drawn picture
+// is taken from that; any other picture is decoded whole. A large picture
+// is then reduced by averaging its pixels in one pass over the decoder's
+// own format, instead of having GDI+ convert and scale the whole picture
+// when it draws.
 PhotoSource LoadPhotoSource(const std::string& path, int boxWidth, int boxHeight);
 
 // The middle frame of a video, reduced the same way.
