@@ -26,7 +26,7 @@
 #include "win/graphics/gdip_owners.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/shell/encoders.h"
-#include "win/shell/special_items.h"
+#include "win/shell/shell_places.h"
 
 namespace {
 

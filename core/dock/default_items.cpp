@@ -1,6 +1,6 @@
 // The items a dock starts with when it has no usable item file.
 #include "core/dock/item_file.h"
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 
 namespace qv {
 namespace {

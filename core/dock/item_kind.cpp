@@ -1,6 +1,6 @@
 #include "core/dock/item_kind.h"
 
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 
 namespace qv {
 

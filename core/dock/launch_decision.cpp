@@ -1,7 +1,7 @@
 #include "core/dock/launch_decision.h"
 
 #include "core/dock/item_kind.h"
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 
 namespace qv {
 namespace {

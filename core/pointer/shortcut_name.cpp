@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 
 namespace qv {
 namespace {

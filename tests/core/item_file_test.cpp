@@ -21,7 +21,7 @@
 
 #include "core/dock/dock_data.h"
 #include "core/dock/item_kind.h"
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "core/graphics/bitmap_portable.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 
 namespace qv {
 namespace {

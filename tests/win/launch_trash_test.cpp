@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "win/config/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 

@@ -17,7 +17,7 @@
 #include "win/shell/fit.h"
 #include "win/shell/foreground.h"
 #include "win/shell/shortcuts.h"
-#include "win/shell/special_items.h"
+#include "win/shell/shell_places.h"
 #include "win/shell/wallpaper.h"
 
 namespace qv::win {

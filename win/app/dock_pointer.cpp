@@ -16,7 +16,7 @@
 #include "win/launch/click.h"
 #include "win/shell/base_name.h"
 #include "win/shell/shortcuts.h"
-#include "win/shell/special_items.h"
+#include "win/shell/shell_places.h"
 
 namespace qv::win {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/config/dock_options.h"
 #include "core/config/settings_store.h"
 #include "core/dock/dock_item.h"
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "core/io/file_store.h"
 #include "win/config/skin_loader.h"
 #include "win/dock/icon_worker.h"

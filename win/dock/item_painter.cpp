@@ -3,7 +3,7 @@
 
 #include "core/dock/geometry.h"
 #include "core/dock/magnification.h"
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "win/dock/dock_renderer.h"
 #include "win/dock/item_looks.h"
 #include "win/dock/picture_ops.h"
@@ -75,7 +75,8 @@ void TDockRenderer::EraseColumn(const RECT& slot) {
 }
 
 void TDockRenderer::EraseColumnOf(const TDock* item) {
-  if (item) EraseColumn(SlotOf(*item));
+  if (item)
+    EraseColumn(SlotOf(*item));
 }
 
 // Scaled in memory rather than through GDI+, which is many times slower at

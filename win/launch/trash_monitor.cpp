@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "win/launch/launch_sounds.h"
 #include "win/launch/skin_picture.h"
 

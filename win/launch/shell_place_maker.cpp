@@ -1,10 +1,10 @@
-#include "win/launch/special_item_maker.h"
+#include "win/launch/shell_place_maker.h"
 
 #include <cstddef>
 #include <string_view>
 #include <utility>
 
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "win/launch/skin_picture.h"
 
 namespace qv::win {

@@ -1,4 +1,4 @@
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "core/text/ascii_case.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "win/shell/special_items.h"
+#include "win/shell/shell_places.h"
 
 #include <windows.h>
 
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "win/common/utf.h"
 
 namespace qv::win {

@@ -1,9 +1,9 @@
-#include "win/launch/special_item_maker.h"
+#include "win/launch/shell_place_maker.h"
 
 #include <gtest/gtest.h>
 
 #include "core/dock/item_list.h"
-#include "core/dock/special_paths.h"
+#include "core/dock/shell_place_paths.h"
 #include "win/config/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 
