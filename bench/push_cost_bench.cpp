@@ -18,6 +18,7 @@
 
 namespace {
 
+using qv::win::UniqueBitmap;
 using qv::win::UniqueMemoryDC;
 using qv::win::UniqueWindow;
 
@@ -54,10 +55,11 @@ void PumpMessages() {
     ::DispatchMessageW(&message);
 }
 
-// A premultiplied, half-transparent picture of the whole window.
+// A premultiplied, half-transparent picture of the whole window. The
+// bitmap is declared first so that it outlives the DC it is selected into.
 struct Picture {
+  UniqueBitmap bitmap;
   UniqueMemoryDC dc;
-  HBITMAP bitmap = nullptr;
 
   Picture(int width, int height) : dc(::CreateCompatibleDC(nullptr)) {
     BITMAPINFO info{};
@@ -67,19 +69,12 @@ struct Picture {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    bitmap = ::CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr)
+    bitmap.reset(::CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap)
       return;
     std::fill_n(static_cast<DWORD*>(bits), static_cast<size_t>(width) * height, 0x80402010u);
-    ::SelectObject(dc.get(), bitmap);
+    ::SelectObject(dc.get(), bitmap.get());
   }
-  ~Picture() {
-    dc.reset();
-    if (bitmap != nullptr)
-      ::DeleteObject(bitmap);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
 };
 
 UniqueWindow DockLikeWindow(int width, bool layered) {
