@@ -1,16 +1,16 @@
 #!/bin/sh
-# Measures Quorvane Dock side by side with Plank with /work/shared/bench/dockbench
+# Measures Quorvane Dock side by side with Plank with ../shared/bench/dockbench
 # (read its README first). Works on private copies of the program folder and of
 # the wine prefix: never the build tree's own Settings.xml / DockItems.xml, never
 # build/wineprefix itself. Does not build anything.
 #   tools/bench-peers.sh [RUNS]        (default 3; about 1 minute per run and dock)
-# Env: BENCH=/work/shared/bench/dockbench  WORK=/tmp/qvbench  BENCH_DISPLAY=:95
+# Env: BENCH=<project>/../shared/bench/dockbench  WORK=/tmp/qvbench  BENCH_DISPLAY=:95
 #      DIST=<program folder to measure> (default build/win64/dist/QuorvaneDock)
 # Results: $WORK/dockbench-out/{plank,quorvane}-*/ ; load averages: $WORK/load.log
 set -eu
 RUNS=${1:-3}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BENCH=${BENCH:-/work/shared/bench/dockbench}
+BENCH=${BENCH:-"$ROOT/../shared/bench/dockbench"}
 WORK=${WORK:-/tmp/qvbench}
 DISP=${BENCH_DISPLAY:-:95}
 DIST=${DIST:-"$ROOT/build/win64/dist/QuorvaneDock"}

@@ -6,6 +6,8 @@ export WINEPREFIX=${WINEPREFIX:-$QV_BUILD/wineprefix}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=;mshtml=;winemenubuilder.exe=;winealsa.drv=d;winepulse.drv=d"}
-# Debian installs the 64-bit loader outside PATH when wine32 is absent.
-if [ -x /usr/lib/wine/wine64 ]; then QV_WINE=/usr/lib/wine/wine64; else QV_WINE=wine64; fi
-QV_WINESERVER=${QV_WINESERVER:-wineserver}
+# Debian's wine64 package puts the loader and the server in /usr/lib/wine/ and
+# nothing on PATH (the wine package, which adds the wrappers, needs wine32).
+# Fixed paths, so that this file may be sourced before the package is there.
+QV_WINE=${QV_WINE:-/usr/lib/wine/wine64}
+QV_WINESERVER=${QV_WINESERVER:-/usr/lib/wine/wineserver64}

@@ -9,7 +9,7 @@ start_private_display() {
   QV_XVFB_PID=$!
   export DISPLAY=":$n"
   local deadline=$((SECONDS + 20))
-  until xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1; do
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do
     ((SECONDS < deadline)) || { echo "Xvfb did not start" >&2; return 1; }
     sleep 0.1
   done

@@ -109,11 +109,23 @@ prepare_wine_prefix() {
   echo "$prefix_version" >"$WINEPREFIX/.quorvane-ready"
 }
 
+# Every command the scripts call, at the path its package put it.
+check_tools() {
+  local missing="" t
+  for t in "$QV_WINE" "$QV_WINESERVER"; do [ -x "$t" ] || missing="$missing $t"; done
+  for t in xdotool Xvfb import convert identify cmake ninja clang clang++ clang-format \
+    rsvg-convert ffmpeg python3 x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix; do
+    command -v "$t" >/dev/null || missing="$missing $t"
+  done
+  [ -z "$missing" ] || { log "error: not found after installing:$missing"; exit 1; }
+}
+
 main() {
   [ "$(id -u)" = 0 ] || { log "run as root (it installs packages)"; exit 1; }
   refuse_32bit_wine
   install_packages
   refuse_32bit_wine
+  check_tools
   mkdir -p "$QV_DEPS"
   fetch_pugixml_source
   prepare_wine_prefix
