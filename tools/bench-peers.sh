@@ -6,7 +6,7 @@
 #   tools/bench-peers.sh [RUNS]        (default 3; about 1 minute per run and dock)
 # Env: BENCH=<project>/../shared/bench/dockbench  WORK=/tmp/qvbench  BENCH_DISPLAY=:95
 #      DIST=<program folder to measure> (default build/win64/dist/QuorvaneDock)
-# Results: $WORK/dockbench-out/{plank,quorvane}-*/ ; load averages: $WORK/load.log
+# Results: $WORK/dockbench-out/{plank,quorvane,quorvane-default}-*/ ; load averages: $WORK/load.log
 set -eu
 RUNS=${1:-3}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +15,16 @@ WORK=${WORK:-/tmp/qvbench}
 DISP=${BENCH_DISPLAY:-:95}
 DIST=${DIST:-"$ROOT/build/win64/dist/QuorvaneDock"}
 mkdir -p "$WORK"
+
+# The harness's own needs, from Debian's packages (root, like the setup).
+need=""
+for p in xvfb xdotool python3-xlib dbus openbox xcompmgr plank; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need="$need $p"
+done
+if [ -n "$need" ]; then
+  echo "== installing:$need"
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null
+fi
 
 # Program folder copy, without earlier runs' configuration. The copy must match
 # the source (a build linking at the same time would give a truncated exe).
@@ -73,4 +83,15 @@ echo "== load before quorvane: $(uptime)"
 "$BENCH" --display "$DISP" --wm openbox --compositor xcompmgr --runs "$RUNS" --name quorvane \
     --wine --wine-warm --proc-name QuorvaneDock.exe --profile none \
     --wine-prefix "$WORK/wineprefix" --setup "$SETUP" \
+    -- /usr/lib/wine/wine64 "$WORK/QuorvaneDock/QuorvaneDock.exe"
+
+# The default items (no DockItems.xml) hold the Trash, which follows the
+# recycle bin. Wine recycles into the freedesktop trash of the (harness's
+# private) home folder; a desktop has that folder, and the dock watches it
+# instead of asking every 500 ms.
+DEFAULT_SETUP="mkdir -p \"\$XDG_DATA_HOME/Trash/files\" \"\$XDG_DATA_HOME/Trash/info\"; rm -f '$WORK/QuorvaneDock/DockItems.xml'; cp '$WORK/Settings.xml' '$WORK/QuorvaneDock/'"
+echo "== load before quorvane-default: $(uptime)"
+"$BENCH" --display "$DISP" --wm openbox --compositor xcompmgr --runs "$RUNS" --name quorvane-default \
+    --wine --wine-warm --proc-name QuorvaneDock.exe --profile none \
+    --wine-prefix "$WORK/wineprefix" --setup "$DEFAULT_SETUP" \
     -- /usr/lib/wine/wine64 "$WORK/QuorvaneDock/QuorvaneDock.exe"

@@ -1,5 +1,6 @@
 #include "win/app/dock_window.h"
 
+#include "win/launch/recycle_folders.h"
 #include "win/windows/minmax_request.h"
 
 namespace qv::win {
@@ -80,8 +81,30 @@ void TfrmKelvDock::ArmHook() {
 }
 
 void TfrmKelvDock::FollowTrash() {
-  if (HoldsTrashItem(items_) && !timers_.Running(DockTimer::RecyclerUpdater))
-    timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
+  if (!HoldsTrashItem(items_) || trashWatch_.Running() ||
+      timers_.Running(DockTimer::RecyclerUpdater)) {
+    return;
+  }
+  if (trashWatch_.Start(RecycleBinFolders(), [this] { OnRecycleBinChanged(); })) {
+    // The watch tells only of changes: the state at start is asked once.
+    OnTrashTick();
+    return;
+  }
+  timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
+}
+
+void TfrmKelvDock::OnRecycleBinChanged() {
+  if (trashCheckPosted_.exchange(true))
+    return;
+  uiQueue_.Post([this] {
+    // Cleared before asking: a change from now on posts another check.
+    trashCheckPosted_ = false;
+    if (trashWatch_.Lost()) {
+      trashWatch_.Stop();
+      timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
+    }
+    OnTrashTick();
+  });
 }
 
 bool TfrmKelvDock::CreateMoveWindow() {
@@ -100,6 +123,7 @@ void TfrmKelvDock::OnTrashTick() {
   // The last Trash item is gone: an idle dock then sleeps.
   if (!HoldsTrashItem(items_)) {
     timers_.Stop(DockTimer::RecyclerUpdater);
+    trashWatch_.Stop();
     return;
   }
   TrashUpdate update = trash_.Tick(items_, services_.skins);
@@ -199,6 +223,7 @@ void TfrmKelvDock::Shutdown() {
     return;
   shutDown_ = true;
   timers_.StopAll();
+  trashWatch_.Stop();
   if (!halting_) {
     hook_.Disarm();
     // Nothing may draw into an item or complete on the UI thread once the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 #include "win/dock/drag_window.h"
 #include "win/dock/icon_worker.h"
 #include "win/dock/item_environment.h"
+#include "win/launch/folder_change_watch.h"
 #include "win/launch/trash_monitor.h"
 #include "win/common/window_base.h"
 #include "win/windows/hook_library.h"
@@ -81,9 +83,13 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void AdoptDockWindowStyle();
   void PlaceTopmost(HWND window) const;
   void ArmHook();
-  // Starts the Trash check when the dock holds a Trash item; whatever adds
-  // items calls it. The check stops itself once no Trash item is left.
+  // Starts following the recycle bin when the dock holds a Trash item;
+  // whatever adds items calls it. It watches the bin's folders and asks the
+  // shell only when they change; where they can't be watched it asks every
+  // 500 ms, and that check stops itself once no Trash item is left.
   void FollowTrash();
+  // On the watcher's thread: one check on the UI thread for each burst.
+  void OnRecycleBinChanged();
   LRESULT OnMinMaxRequest(WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
   void OnPointerReport(int x, int y);
@@ -143,6 +149,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   ReorderSlide slide_{items_.Refs, state_};
   EndMoveGlide glide_{items_.Refs, state_};
   TTrashMonitor trash_;
+  TFolderChangeWatch trashWatch_;
+  std::atomic<bool> trashCheckPosted_ = false;
   PointerState pointerState_;
   PointerCursor cursor_ = PointerCursor::Default;
   std::unique_ptr<TfrmMove> dragWindow_;

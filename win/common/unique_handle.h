@@ -17,7 +17,8 @@ class Unique {
   Unique& operator=(const Unique&) = delete;
   Unique(Unique&& other) noexcept : value_(std::exchange(other.value_, Invalid())) {}
   Unique& operator=(Unique&& other) noexcept {
-    if (this != &other) reset(std::exchange(other.value_, Invalid()));
+    if (this != &other)
+      reset(std::exchange(other.value_, Invalid()));
     return *this;
   }
   ~Unique() { reset(); }
@@ -26,7 +27,8 @@ class Unique {
   explicit operator bool() const { return value_ != Invalid(); }
   T release() { return std::exchange(value_, Invalid()); }
   void reset(T value = Invalid()) {
-    if (value_ != Invalid()) Close(value_);
+    if (value_ != Invalid())
+      Close(value_);
     value_ = value;
   }
 
@@ -35,16 +37,38 @@ class Unique {
 };
 
 namespace detail {
-inline HANDLE NullHandle() { return nullptr; }
-inline HMODULE NullModule() { return nullptr; }
-inline HWND NullWindow() { return nullptr; }
-inline void CloseKernelHandle(HANDLE h) { ::CloseHandle(h); }
-inline void ReleaseLibrary(HMODULE m) { ::FreeLibrary(m); }
-inline void DestroyOwnedWindow(HWND w) { ::DestroyWindow(w); }
+inline HANDLE NullHandle() {
+  return nullptr;
+}
+inline HMODULE NullModule() {
+  return nullptr;
+}
+inline HWND NullWindow() {
+  return nullptr;
+}
+inline void CloseKernelHandle(HANDLE h) {
+  ::CloseHandle(h);
+}
+inline void ReleaseLibrary(HMODULE m) {
+  ::FreeLibrary(m);
+}
+inline void DestroyOwnedWindow(HWND w) {
+  ::DestroyWindow(w);
+}
+inline HANDLE InvalidHandleValue() {
+  return INVALID_HANDLE_VALUE;
+}
+inline void CloseChangeNotification(HANDLE h) {
+  ::FindCloseChangeNotification(h);
+}
 }  // namespace detail
 
 using UniqueHandle = Unique<HANDLE, detail::CloseKernelHandle, detail::NullHandle>;
 using UniqueModule = Unique<HMODULE, detail::ReleaseLibrary, detail::NullModule>;
 using UniqueWindow = Unique<HWND, detail::DestroyOwnedWindow, detail::NullWindow>;
+// FindFirstChangeNotificationW's handles: invalid is INVALID_HANDLE_VALUE,
+// and they are closed with their own call.
+using UniqueChangeHandle =
+    Unique<HANDLE, detail::CloseChangeNotification, detail::InvalidHandleValue>;
 
 }  // namespace qv::win
