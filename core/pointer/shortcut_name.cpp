@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/dock/shell_place_paths.h"
+#include "core/text/ascii_case.h"
 
 namespace qv {
 namespace {
@@ -17,19 +18,6 @@ constexpr std::array<std::string_view, 3> kSuperscriptDigits = {"\xC2\xB9", "\xC
 bool IsForbidden(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < 0x20 || kForbidden.find(c) != std::string_view::npos;
-}
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualsUpper(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size())
-    return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (UpperAscii(text[i]) != upper[i])
-      return false;
-  return true;
 }
 
 bool IsPortDigit(std::string_view rest) {
@@ -49,10 +37,10 @@ bool IsDeviceName(std::string_view name) {
   while (!stem.empty() && stem.back() == ' ')
     stem.remove_suffix(1);
   for (std::string_view device : {"CON", "PRN", "AUX", "NUL"})
-    if (EqualsUpper(stem, device))
+    if (EqualsIgnoringAsciiCase(stem, device))
       return true;
   for (std::string_view port : {"COM", "LPT"})
-    if (stem.size() > port.size() && EqualsUpper(stem.substr(0, port.size()), port) &&
+    if (stem.size() > port.size() && EqualsIgnoringAsciiCase(stem.substr(0, port.size()), port) &&
         IsPortDigit(stem.substr(port.size())))
       return true;
   return false;

@@ -5,20 +5,15 @@
 #include "core/skins/little_endian.h"
 #include "core/skins/skin_format.h"
 #include "core/skins/windows_1252.h"
+#include "core/text/ascii_case.h"
 
 namespace qv {
 namespace {
 
 namespace format = skin_format;
 
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SignatureMatches(std::string_view field) {
-  std::string_view text = field.substr(0, field.find('\0'));
-  return std::equal(text.begin(), text.end(), format::kSignature.begin(), format::kSignature.end(),
-                    [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+  return EqualsIgnoringAsciiCase(field.substr(0, field.find('\0')), format::kSignature);
 }
 
 }  // namespace

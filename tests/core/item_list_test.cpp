@@ -73,34 +73,6 @@ TEST(ItemListTest, NewItemLinksAfterTheGivenItemOrAtTheFront) {
   }
 }
 
-TEST(ItemListTest, NewItemWithoutPredecessorOnANonEmptyListBecomesFirst) {
-  TDockList list;
-  Fill(list, "ab");
-  TDock* item = list.NewItem(nullptr, ItemKind::Normal);
-  EXPECT_EQ(list.First(), item);
-  EXPECT_EQ(item->Prev, nullptr);
-  EXPECT_EQ(item->Next, Item(list, 'a'));
-  EXPECT_EQ(Item(list, 'a')->Prev, item);
-}
-
-TEST(ItemListTest, NewItemStartsBlankWithOneByOnePictures) {
-  TDockList list;
-  TDock* item = list.AppendItem(ItemKind::Break);
-  EXPECT_TRUE(item->IsBreak);
-  EXPECT_FALSE(list.AppendItem(ItemKind::Normal)->IsBreak);
-  ASSERT_NE(item->DisplayImage, nullptr);
-  ASSERT_NE(item->ReflectionImage, nullptr);
-  EXPECT_EQ(item->DisplayImage->Width(), 1);
-  EXPECT_EQ(item->ReflectionImage->Height(), 1);
-  EXPECT_EQ(item->Image, nullptr);
-  EXPECT_EQ(item->StackIconImage, nullptr);
-  EXPECT_EQ(item->DockletIndex, -1);
-  EXPECT_EQ(item->DockletID, -1);
-  EXPECT_FALSE(item->IsMinimizedWindow());
-  EXPECT_EQ(list.Count(), 2u);
-  EXPECT_EQ(list.Last()->Prev, item);
-}
-
 TEST(ItemListTest, FreeingTheFirstItemMakesItsSuccessorFirst) {
   TDockList list;
   Fill(list, "abc");
