@@ -60,13 +60,13 @@ RECT TDockRenderer::SlotOf(const TDock& item) const {
 }
 
 void TDockRenderer::Erase(const RECT& rect) {
-  // FillPixels writes nothing for a rectangle that starts outside the
-  // surface, and a slot may start left of the screen: cut it first.
+  // A slot may start left of the screen: only what is on the surface
+  // counts as drawn.
   const RECT bounds = IconSurface.BoundsRect();
   RECT inside{};
   if (!::IntersectRect(&inside, &rect, &bounds))
     return;
-  IconSurface.FillPixels(inside, 0);
+  ClearRect(ViewOf(IconSurface), inside);
   dirty_.Add(inside);
 }
 

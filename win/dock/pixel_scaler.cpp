@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qv::win {
 namespace {
 
-// Tap weights of one output pixel sum to 256, which lets two 8-bit channels
-// be weighted in one 32-bit multiply without spilling into each other.
+// Tap weights of one output pixel sum to 256, which lets 8-bit channels in
+// 16-bit lanes be weighted in one multiply without spilling into each
+// other.
 constexpr int kWeightOne = 256;
 constexpr uint32_t kLowLanes = 0x00FF00FF;
 constexpr uint32_t kRounding = 0x00800080;
+constexpr uint64_t kSpreadLanes = 0x00FF00FF00FF00FF;
+constexpr uint64_t kSpreadRounding = 0x0080008000800080;
 // Icons come in a handful of sizes; a dock that keeps changing them (a
 // resize by dragging) would otherwise collect filters without end.
 constexpr size_t kMostFilters = 256;
@@ -57,16 +61,28 @@ ScaleFilter MakeFilter(int srcLength, int dstLength) {
   return filter;
 }
 
-// One output pixel from the taps over a source row.
-inline uint32_t Weigh(const uint32_t* line, const Tap* taps, int count) {
-  uint32_t rb = kRounding;
-  uint32_t ag = kRounding;
-  for (int k = 0; k < count; ++k) {
-    const uint32_t pixel = line[taps[k].Index];
-    rb += (pixel & kLowLanes) * taps[k].Weight;
-    ag += ((pixel >> 8) & kLowLanes) * taps[k].Weight;
-  }
-  return ((rb >> 8) & kLowLanes) | (ag & ~kLowLanes);
+// A pixel's four channels in four 16-bit lanes (blue, red, green, alpha
+// from the bottom), so that one 64-bit multiply weighs all four.
+inline uint64_t Spread(uint32_t pixel) {
+  return (pixel & kLowLanes) | (uint64_t{pixel & ~kLowLanes} << 24);
+}
+
+inline uint32_t Gather(uint64_t lanes) {
+  return static_cast<uint32_t>(lanes & kLowLanes) |
+         static_cast<uint32_t>((lanes >> 24) & ~kLowLanes);
+}
+
+// The weighted sum's lanes, rounded, back to 8 bits each (still spread).
+inline uint64_t Settle(uint64_t sum) {
+  return (sum >> 8) & kSpreadLanes;
+}
+
+// One output pixel, spread, from the taps over a spread source row.
+inline uint64_t Weigh(const uint64_t* line, const Tap* taps, int count) {
+  uint64_t sum = kSpreadRounding;
+  for (int k = 0; k < count; ++k)
+    sum += line[taps[k].Index] * taps[k].Weight;
+  return Settle(sum);
 }
 
 // Colours times brightness, everything times opacity; both out of 256.
@@ -140,11 +156,14 @@ void TPictureScaler::ScaleRows(const PixelView& source, const ScaleFilter& acros
                                int lowest, int highest) {
   const int columns = to - from;
   rows_.resize(static_cast<size_t>(highest - lowest + 1) * columns);
+  line_.resize(source.Width);
   for (int sy = lowest; sy <= highest; ++sy) {
-    const uint32_t* line = source.Row(sy);
-    uint32_t* out = &rows_[static_cast<size_t>(sy - lowest) * columns];
+    const uint32_t* pixels = source.Row(sy);
+    for (int x = 0; x < source.Width; ++x)
+      line_[x] = Spread(pixels[x]);
+    uint64_t* out = &rows_[static_cast<size_t>(sy - lowest) * columns];
     for (int i = 0; i < columns; ++i)
-      out[i] = Weigh(line, &across.Taps[across.First[from + i]], across.Count[from + i]);
+      out[i] = Weigh(line_.data(), &across.Taps[across.First[from + i]], across.Count[from + i]);
   }
 }
 
@@ -167,27 +186,22 @@ void TPictureScaler::Scale(const PixelView& source, const ScaleSpec& spec,
   const uint32_t opacity = spec.Alpha + (spec.Alpha >> 7);
   const bool plain = colour == 256 && opacity == 256;
   out.resize(static_cast<size_t>(columns) * spec.PartHeight());
-  sumsRb_.resize(columns);
-  sumsAg_.resize(columns);
-  uint32_t* rb = sumsRb_.data();
-  uint32_t* ag = sumsAg_.data();
+  sums_.resize(columns);
+  uint64_t* sums = sums_.data();
   for (int j = 0; j < spec.PartHeight(); ++j) {
-    std::fill_n(rb, columns, kRounding);
-    std::fill_n(ag, columns, kRounding);
+    std::fill_n(sums, columns, kSpreadRounding);
     // Row by row rather than pixel by pixel: the same sums, in an order
     // that walks memory straight.
     const int output = spec.PartTop + j;
     for (int k = down.First[output]; k < down.First[output] + down.Count[output]; ++k) {
-      const uint32_t* row = &rows_[static_cast<size_t>(down.Taps[k].Index - lowest) * columns];
-      const uint32_t weight = down.Taps[k].Weight;
-      for (int i = 0; i < columns; ++i) {
-        rb[i] += (row[i] & kLowLanes) * weight;
-        ag[i] += ((row[i] >> 8) & kLowLanes) * weight;
-      }
+      const uint64_t* row = &rows_[static_cast<size_t>(down.Taps[k].Index - lowest) * columns];
+      const uint64_t weight = down.Taps[k].Weight;
+      for (int i = 0; i < columns; ++i)
+        sums[i] += row[i] * weight;
     }
     uint32_t* line = &out[static_cast<size_t>(j) * columns];
     for (int i = 0; i < columns; ++i) {
-      const uint32_t pixel = ((rb[i] >> 8) & kLowLanes) | (ag[i] & ~kLowLanes);
+      const uint32_t pixel = Gather(Settle(sums[i]));
       line[i] = plain ? pixel : Modulate(pixel, colour, opacity);
     }
   }
@@ -206,6 +220,16 @@ void LayOver(const PixelView& pixels, const PixelView& target, int x, int y) {
     for (int tx = x0; tx < x1; ++tx, ++from)
       to[tx] = Over(*from, to[tx]);
   }
+}
+
+void ClearRect(const PixelView& target, const RECT& rect) {
+  const int x0 = std::max<int>(rect.left, 0);
+  const int x1 = std::min<int>(rect.right, target.Width);
+  if (target.Top == nullptr || x0 >= x1)
+    return;
+  const int y1 = std::min<int>(rect.bottom, target.Height);
+  for (int y = std::max<int>(rect.top, 0); y < y1; ++y)
+    std::memset(target.Row(y) + x0, 0, sizeof(uint32_t) * (x1 - x0));
 }
 
 void ScaleOver(const PixelView& source, const PixelView& target, const RECT& box, uint8_t alpha,

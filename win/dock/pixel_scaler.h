@@ -83,14 +83,18 @@ class TPictureScaler {
                  int highest);
 
   std::map<std::pair<int, int>, ScaleFilter> filters_;
-  std::vector<uint32_t> rows_;
-  std::vector<uint32_t> sumsRb_;
-  std::vector<uint32_t> sumsAg_;
+  // Scratch, pixels spread into 16 bits a channel.
+  std::vector<uint64_t> line_;
+  std::vector<uint64_t> rows_;
+  std::vector<uint64_t> sums_;
 };
 
 // Lays premultiplied `pixels` (source over) on the target with their
 // top-left corner at (x, y); what falls outside the target is left out.
 void LayOver(const PixelView& pixels, const PixelView& target, int x, int y);
+
+// Makes the part of `rect` on the target transparent.
+void ClearRect(const PixelView& target, const RECT& rect);
 
 // Scales the whole of `source` into `box` of `target` and lays it over
 // what is there, for a picture drawn once. Whatever lies outside the
