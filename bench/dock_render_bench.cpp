@@ -3,13 +3,21 @@
 // without the push to a real layered window. Prints the figures; it checks
 // nothing.
 //
-//   tools/wine-exec build/win64/bench/dock_render_bench.exe
+//   tools/wine-exec build/win64/bench/dock_render_bench.exe [--draw-only] [--digest]
+//       [--sweeps N]
+//
+// --draw-only sweeps without pushing, so that a profile shows the drawing
+// alone. --digest prints a digest of the icon surface taken after every
+// pointer move and repaint: two builds that draw the same pixels print the
+// same digest.
 #include <windows.h>
 #include <psapi.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -127,11 +135,38 @@ UniqueWindow LayeredWindow(int top, int width, int height) {
   return window;
 }
 
+enum class Push { Yes, No };
+enum class Digest { Off, On };
+
+// FNV-1a over every pixel of the surface after each step, folded together.
+class SurfaceDigest {
+ public:
+  void Add(const TGdipDIB& surface) {
+    const auto* byte = reinterpret_cast<const unsigned char*>(surface.Bits());
+    for (int64_t i = 0; byte != nullptr && i < surface.DataSize(); ++i)
+      value_ = (value_ ^ byte[i]) * kPrime;
+    value_ = (value_ ^ static_cast<uint64_t>(++steps_)) * kPrime;
+  }
+  void Print(const char* what) const {
+    std::printf("%-40s %016llx after %d steps\n", what, static_cast<unsigned long long>(value_),
+                steps_);
+  }
+
+ private:
+  static constexpr uint64_t kPrime = 0x100000001b3ull;
+  uint64_t value_ = 0xcbf29ce484222325ull;
+  int steps_ = 0;
+};
+
 struct Bench {
   TDockList& Items;
   DockState& State;
   RenderContext& Context;
   TDockRenderer& Renderer;
+  int Sweeps = kSweeps;
+  Push Pushing = Push::Yes;
+  Digest Digesting = Digest::Off;
+  SurfaceDigest Pixels;
 };
 
 // One processed pointer report at window point (x, y), as the hover
@@ -149,14 +184,18 @@ void PointerMove(Bench& bench, int x, int y, Samples& drawing, Samples& pushed) 
   bench.Renderer.RepaintNeighbours(target);
   bench.Renderer.DrawCaption();
   drawing.Ms.push_back(watch.Ms());
-  bench.Renderer.CommitIcons();
-  pushed.Ms.push_back(watch.Ms());
+  if (bench.Pushing == Push::Yes) {
+    bench.Renderer.CommitIcons();
+    pushed.Ms.push_back(watch.Ms());
+  }
+  if (bench.Digesting == Digest::On)
+    bench.Pixels.Add(bench.Renderer.IconSurface);
 }
 
 void SweepPointer(Bench& bench, int left, int right, int y) {
   Samples drawing;
   Samples pushed;
-  for (int sweep = 0; sweep < kSweeps; ++sweep) {
+  for (int sweep = 0; sweep < bench.Sweeps; ++sweep) {
     const bool rightwards = sweep % 2 == 0;
     for (int step = 0; left + step * kPointerStep < right; ++step) {
       const int x = rightwards ? left + step * kPointerStep : right - 1 - step * kPointerStep;
@@ -164,7 +203,8 @@ void SweepPointer(Bench& bench, int left, int right, int y) {
     }
   }
   Report("pointer move, drawing only", drawing);
-  Report("pointer move, drawing and push", pushed);
+  if (!pushed.Ms.empty())
+    Report("pointer move, drawing and push", pushed);
 }
 
 void RepaintWhole(Bench& bench) {
@@ -179,6 +219,8 @@ void RepaintWhole(Bench& bench) {
     watch.Restart();
     bench.Renderer.RepaintAll();
     pushed.Ms.push_back(watch.Ms());
+    if (bench.Digesting == Digest::On)
+      bench.Pixels.Add(bench.Renderer.IconSurface);
   }
   Report("full repaint, drawing only", drawing);
   Report("full repaint with push (RepaintAll)", pushed);
@@ -210,7 +252,21 @@ std::string TempSkinFolder() {
   return Narrow(base) + "qvbench-skin\\";
 }
 
-int Run() {
+bool HasFlag(int argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], flag) == 0)
+      return true;
+  return false;
+}
+
+int NumberAfter(int argc, char** argv, const char* flag, int fallback) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], flag) == 0)
+      return std::max(1, std::atoi(argv[i + 1]));
+  return fallback;
+}
+
+int Run(int argc, char** argv) {
   TGdiplusSession gdiplus;
   TSkinLoader skin;
   const std::string package = ProgramFolder() + "..\\dist\\QuorvaneDock\\Skins\\Default.kdsk";
@@ -247,7 +303,12 @@ int Run() {
   renderer.RepaintAll();
   ::ShowWindow(window.get(), SW_SHOWNOACTIVATE);
 
-  Bench bench{items, state, context, renderer};
+  Bench bench{items, state, context, renderer, kSweeps, Push::Yes, Digest::Off, {}};
+  if (HasFlag(argc, argv, "--draw-only"))
+    bench.Pushing = Push::No;
+  if (HasFlag(argc, argv, "--digest"))
+    bench.Digesting = Digest::On;
+  bench.Sweeps = NumberAfter(argc, argv, "--sweeps", kSweeps);
   const int left = state.PanelLeft + skin.GetImage(SkinElement::LeftBorder).Width;
   // Magnified, the row reaches further right by the growth of the hovered
   // item and its neighbours.
@@ -255,7 +316,13 @@ int Run() {
                     skin.GetImage(SkinElement::RightBorder).Width +
                     2 * (kLargeIconSize - kIconSize);
   SweepPointer(bench, left, right, height - 15 - kIconSize / 2);
+  if (bench.Digesting == Digest::On)
+    bench.Pixels.Print("icon surface digest, sweep");
+  if (bench.Pushing == Push::No)
+    return 0;
   RepaintWhole(bench);
+  if (bench.Digesting == Digest::On)
+    bench.Pixels.Print("icon surface digest, sweep and repaints");
   RedrawPanel(bench);
   ReportMemory();
   return 0;
@@ -263,6 +330,6 @@ int Run() {
 
 }  // namespace
 
-int main() {
-  return Run();
+int main(int argc, char** argv) {
+  return Run(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,29 @@ bool AnyDrawn(const TGdipDIB& surface, int left, int right, int top, int bottom)
       if (PixelOf(surface, x, y) != 0)
         return true;
   return false;
+}
+
+// Colour and alpha changing from pixel to pixel, so that a picture scaled
+// to another size, toned otherwise or cut elsewhere comes out different.
+BitmapPtr PatternedPicture(int size, int seed) {
+  BitmapPtr picture = NewBlankBitmap(size, size);
+  picture->Lock();
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      picture->Bits[y * size + x] = ComposeArgb(
+          static_cast<uint8_t>(128 + (x * 5 + y) % 128), static_cast<uint8_t>(x * 2 + seed * 40),
+          static_cast<uint8_t>(y * 2), static_cast<uint8_t>((x ^ y) * 3 + seed));
+  picture->Unlock();
+  return picture;
+}
+
+// Where two surfaces of one size first differ, or -1 when they are equal.
+int64_t FirstDifference(const TGdipDIB& a, const TGdipDIB& b) {
+  const int64_t pixels = a.DataSize() / 4;
+  for (int64_t i = 0; i < pixels; ++i)
+    if (a.Bits()[i] != b.Bits()[i])
+      return i;
+  return -1;
 }
 
 int TopDrawnRow(const TGdipDIB& surface, int x) {
@@ -302,6 +326,92 @@ TEST_F(DockRendererTest, AClosedStackPilesFourEntriesWithTheFirstInFront) {
   EXPECT_EQ(stack->DisplayImage->Height, depth) << "an open stack shows its skin picture";
 }
 
+// A pointer move lays most slots down from what they showed before; what it
+// draws must be what a renderer that never drew before draws for the same
+// state, whatever states came in between.
+TEST_F(DockRendererTest, KeptSlotsDrawWhatAFreshRendererDraws) {
+  options_.EnableMagnification = true;
+  options_.Dock3D = true;
+  options_.ShowIconShadow = true;
+  options_.ReflectionOpacity = 120;
+  options_.IconMirrorBlurValue = 50;
+  std::vector<TDock*> icons;
+  for (int i = 0; i < 6; ++i) {
+    TDock* icon = items_.AppendItem(ItemKind::Normal);
+    icon->Image = PatternedPicture(96, i);
+    icon->Caption = "Icon " + std::to_string(i);
+    icon->IsRunning = i % 2 == 0;
+    icons.push_back(icon);
+    if (i == 3)
+      items_.AppendItem(ItemKind::Break);
+  }
+  Paint();
+  const int centredLeft = state_.PanelLeft;
+
+  struct Case {
+    const char* name;
+    int hover;
+    double fraction;
+    int pressed = -1;
+    int launchRise = 0;
+    int panelLeft = 0;  // from the centred place
+    uint8_t captionAlpha = 255;
+  };
+  const Case cases[] = {
+      {"hover, middle", 2, 0.5},
+      {"hover, neighbours resized", 2, 0.8},
+      {"next icon", 3, 0.1},
+      {"back to the first state", 2, 0.5},
+      {"pressed", 2, 0.5, 2},
+      {"released", 2, 0.5},
+      {"launched icon risen", 4, 0.3, -1, 8},
+      {"first icon partly off the window", 0, 0.5, -1, 0, -centredLeft - 40},
+      {"last icon partly off the window", 5, 0.5, -1, 0, kWidth - centredLeft - 200},
+      {"caption fading", 1, 0.6, -1, 0, 0, 128},
+      {"back to the first state again", 2, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    items_.Refs = ItemRefs();
+    items_.LaunchList.Clear();
+    items_.Refs.HoverItem = icons[c.hover];
+    state_.HoverFraction = c.fraction;
+    if (c.pressed >= 0)
+      items_.Refs.PressedItem = icons[c.pressed];
+    if (c.launchRise > 0) {
+      items_.LaunchList.StartLaunchFeedback(*icons[c.hover]);
+      items_.LaunchList.Find(*icons[c.hover])->Offset = c.launchRise;
+    }
+    state_.PanelLeft = centredLeft + c.panelLeft;
+    state_.CaptionAlpha = c.captionAlpha;
+
+    renderer_.RepaintNeighbours(icons[c.hover]);
+    renderer_.RepaintAll();
+    TDockRenderer fresh(context_);
+    fresh.Resize(kWidth, kHeight);
+    fresh.RepaintAll();
+    const int64_t at = FirstDifference(renderer_.IconSurface, fresh.IconSurface);
+    EXPECT_EQ(at, -1) << "first different pixel at x " << at % kWidth << ", row from the bottom "
+                      << at / kWidth;
+  }
+}
+
+TEST_F(DockRendererTest, ANewPictureOfTheSameSizeShowsAtOnce) {
+  options_.EnableMagnification = true;
+  AddIcon(kRed);
+  TDock* icon = AddIcon(kGreen);
+  AddIcon(kRed);
+  items_.Refs.HoverItem = icon;
+  Paint();
+  const Rect slot = Slot(*icon);
+  const int x = (slot.Left + slot.Right) / 2;
+  const int y = (slot.Top + slot.Bottom) / 2;
+  ASSERT_TRUE(Near(At(x, y), kGreen));
+  icon->Image = SolidPicture(128, 128, kBlue);
+  renderer_.PrepareItem(icon, true);
+  EXPECT_TRUE(Near(At(x, y), kBlue));
+}
+
 TEST_F(DockRendererTest, IconsReachALayeredWindowWholeThenInParts) {
   TDock* icon = AddIcon(kRed);
   LayOut();
@@ -355,6 +465,13 @@ TEST(PixelScaler, ScalesBlendsAndClipsPremultipliedPixels) {
       {"copies unscaled", {a, b}, {0, 0, 2, 1}, 255, 1.0f, 0, {a, b, 0}},
       {"enlarges one pixel", {b}, {0, 0, 3, 1}, 255, 1.0f, 0, {b, b, b}},
       {"shrinks two equal pixels into one", {a, a}, {1, 0, 2, 1}, 255, 1.0f, 0, {0, a, 0}},
+      {"white stays white, shrunk or enlarged",
+       {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+       {0, 0, 2, 1},
+       255,
+       1.0f,
+       0,
+       {0xFFFFFFFF, 0xFFFFFFFF, 0}},
       {"leaves out what lies left of the target", {a, b}, {-1, 0, 1, 1}, 255, 1.0f, 0, {b, 0, 0}},
       {"half opacity over black",
        {0xFFFFFFFF},

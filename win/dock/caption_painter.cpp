@@ -50,7 +50,13 @@ void TDockRenderer::DrawCaption() {
   captionRect_.left = slot.left + static_cast<int>(RoundHalfEven(slot.right - slot.left - w, 2));
   captionRect_.right = captionRect_.left + w;
 
-  ScaleOver(ViewOf(bubble), ViewOf(IconSurface), captionRect_, state.CaptionAlpha, 1.0f);
+  const PixelView target = ViewOf(IconSurface);
+  const ScaleSpec spec =
+      SpecFor(captionRect_, target.Width, target.Height, state.CaptionAlpha, 1.0f);
+  scaler_.Scale(ViewOf(bubble), spec, captionPixels_);
+  const PixelView pixels{captionPixels_.data(), spec.PartWidth(), spec.PartHeight(),
+                         spec.PartWidth()};
+  LayOver(pixels, target, captionRect_.left + spec.PartLeft, captionRect_.top + spec.PartTop);
   context_.State.CaptionShown = true;
   dirty_.Add(captionRect_);
 }

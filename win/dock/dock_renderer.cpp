@@ -1,5 +1,7 @@
 #include "win/dock/dock_renderer.h"
 
+#include <unordered_set>
+
 #include "core/dock/geometry.h"
 #include "core/io/file_store.h"
 #include "win/dock/layered_commit.h"
@@ -49,6 +51,7 @@ void TDockRenderer::RepaintAll() {
   // The old caption went with the rest; erasing its place again would cut
   // into icons drawn there since.
   context_.State.CaptionShown = false;
+  ForgetGoneItems();
   DrawAll();
   if (!context_.AddOrDeleteAnimating)
     DrawCaption();
@@ -58,6 +61,8 @@ void TDockRenderer::RepaintAll() {
 
 void TDockRenderer::RebuildAll() {
   const std::lock_guard lock(repaintLock_);
+  // The skin may have changed under the indicator.
+  slotPictures_.clear();
   for (TDock* item = context_.Items.First(); item != nullptr; item = item->Next)
     PrepareItem(item, false);
 }
@@ -73,6 +78,13 @@ void TDockRenderer::RepaintNeighbours(TDock* item) {
   DrawItem(prev);
   DrawItem(prev != nullptr ? prev->Prev : nullptr);
   DrawItem(item);
+}
+
+void TDockRenderer::ForgetGoneItems() {
+  std::unordered_set<const TDock*> present;
+  for (const TDock* item = context_.Items.First(); item != nullptr; item = item->Next)
+    present.insert(item);
+  std::erase_if(slotPictures_, [&](const auto& kept) { return !present.contains(kept.first); });
 }
 
 void TDockRenderer::EraseOutsidePanel() {

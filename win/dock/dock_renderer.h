@@ -6,11 +6,14 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/dock/dock_item.h"
 #include "win/dock/caption_bubble.h"
 #include "win/dock/dirty_rect.h"
 #include "win/dock/render_context.h"
+#include "win/dock/scaled_picture.h"
 #include "win/graphics/gdip_dib.h"
 
 namespace qv::win {
@@ -99,13 +102,23 @@ class TDockRenderer {
   TGdipDIB PanelSurface;
 
  private:
+  // An item's pictures as its slot last showed them.
+  struct SlotPictures {
+    TScaledPicture Display;
+    TScaledPicture Reflection;
+    TScaledPicture Indicator;
+  };
+
   // Drawing one slot (item_painter.cpp).
   bool Skipped(const TDock& item) const;
   bool Darkened(const TDock& item) const;
   void EraseColumn(const RECT& slot);
-  void DrawPicture(const TGdipBitmap& picture, const RECT& box, uint8_t alpha, float brightness);
-  void DrawSeparator(const TDock& item, const RECT& slot);
-  void DrawIndicator(const TDock& item, const RECT& icon);
+  void DrawPicture(TScaledPicture& kept, const TGdipBitmap& picture, const RECT& box, uint8_t alpha,
+                   float brightness);
+  void DrawSeparator(const TDock& item, SlotPictures& kept, const RECT& slot);
+  void DrawIndicator(const TDock& item, SlotPictures& kept, const RECT& icon);
+  // Drops what was kept for items no longer on the dock.
+  void ForgetGoneItems();
 
   TDock* FindDocklet(int32_t dockletIndex, int32_t dockletId) const;
   RECT SlotOf(const TDock& item) const;
@@ -118,6 +131,9 @@ class TDockRenderer {
   HWND pushedWindow_ = nullptr;
   RECT captionRect_{};
   TCaptionBubble bubble_;
+  TPictureScaler scaler_;
+  std::unordered_map<const TDock*, SlotPictures> slotPictures_;
+  std::vector<uint32_t> captionPixels_;
 };
 
 }  // namespace qv::win

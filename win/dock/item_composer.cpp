@@ -149,6 +149,7 @@ void ComposeItem(TDock& item, const RenderContext& context, const RenderHooks& h
 void TDockRenderer::PrepareItem(TDock* item, bool draw) {
   if (item == nullptr)
     return;
+  slotPictures_.erase(item);
   if (IsSeparator(*item))
     ComposeSeparator(*item, context_);
   else

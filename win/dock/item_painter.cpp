@@ -60,13 +60,13 @@ RECT TDockRenderer::SlotOf(const TDock& item) const {
 }
 
 void TDockRenderer::Erase(const RECT& rect) {
-  // FillPixels writes nothing for a rectangle that starts outside the
-  // surface, and a slot may start left of the screen: cut it first.
+  // A slot may start left of the screen: only what is on the surface
+  // counts as drawn.
   const RECT bounds = IconSurface.BoundsRect();
   RECT inside{};
   if (!::IntersectRect(&inside, &rect, &bounds))
     return;
-  IconSurface.FillPixels(inside, 0);
+  ClearRect(ViewOf(IconSurface), inside);
   dirty_.Add(inside);
 }
 
@@ -80,31 +80,35 @@ void TDockRenderer::EraseColumnOf(const TDock* item) {
 }
 
 // Scaled in memory rather than through GDI+, which is many times slower at
-// it: a pointer move redraws up to ten pictures.
-void TDockRenderer::DrawPicture(const TGdipBitmap& picture, const RECT& box, uint8_t alpha,
-                                float brightness) {
-  const PremultipliedPixels pixels(picture);
-  ScaleOver(pixels.View(), ViewOf(IconSurface), box, alpha, brightness);
+// it; and only when the picture or its box size changed, which on a pointer
+// move is true of two slots out of five.
+void TDockRenderer::DrawPicture(TScaledPicture& kept, const TGdipBitmap& picture, const RECT& box,
+                                uint8_t alpha, float brightness) {
+  const PixelView target = ViewOf(IconSurface);
+  const ScaleSpec spec = SpecFor(box, target.Width, target.Height, alpha, brightness);
+  LayOver(kept.Of(picture, spec, scaler_), target, box.left + spec.PartLeft,
+          box.top + spec.PartTop);
   dirty_.Add(box);
 }
 
-void TDockRenderer::DrawSeparator(const TDock& item, const RECT& slot) {
+void TDockRenderer::DrawSeparator(const TDock& item, SlotPictures& kept, const RECT& slot) {
   const TGdipBitmap& picture = *item.DisplayImage;
   const int x = slot.left + (Width(slot) - picture.Width) / 2;
   int bottom = DockHeightOf(context_);
   if (!context_.Options.Dock3D)
     bottom -= kFlatSeparatorLift;
-  DrawPicture(picture, RECT{x, bottom - picture.Height, x + picture.Width, bottom}, 255, 1.0f);
+  DrawPicture(kept.Display, picture, RECT{x, bottom - picture.Height, x + picture.Width, bottom},
+              255, 1.0f);
 }
 
-void TDockRenderer::DrawIndicator(const TDock& item, const RECT& icon) {
+void TDockRenderer::DrawIndicator(const TDock& item, SlotPictures& kept, const RECT& icon) {
   const TGdipBitmap& indicator = context_.Skin.GetImage(SkinElement::Indicator);
   const Size box = ItemBox(item, MakeLayoutInput(context_));
   const int iw = std::min(box.Width, indicator.Width);
   const int ih = std::min(box.Height + kIndicatorReach, indicator.Height);
   const int x = icon.left + (Width(icon) - iw) / 2;
   const int h = DockHeightOf(context_);
-  DrawPicture(indicator, RECT{x, h - ih, x + iw, h}, 255, 1.0f);
+  DrawPicture(kept.Indicator, indicator, RECT{x, h - ih, x + iw, h}, 255, 1.0f);
 }
 
 void TDockRenderer::DrawItem(TDock* item) {
@@ -117,8 +121,9 @@ void TDockRenderer::DrawItem(TDock* item) {
     ::OffsetRect(&r, state.SlideRight ? state.SlideOffset : -state.SlideOffset, 0);
     EraseColumn(r);
   }
+  SlotPictures& kept = slotPictures_[item];
   if (IsSeparator(*item)) {
-    DrawSeparator(*item, r);
+    DrawSeparator(*item, kept, r);
     return;
   }
   if (ShowsPile(*item))
@@ -135,13 +140,14 @@ void TDockRenderer::DrawItem(TDock* item) {
     // The mirror sinks as far as the icon rises.
     const int top = r.bottom + 2 * rise + context_.Options.IconReflectionSpace;
     const RECT mirror{r.left, top, r.right, top + (r.bottom - r.top)};
-    DrawPicture(*item->ReflectionImage, mirror, context_.Options.ReflectionOpacity, brightness);
+    DrawPicture(kept.Reflection, *item->ReflectionImage, mirror, context_.Options.ReflectionOpacity,
+                brightness);
   }
-  DrawPicture(*item->DisplayImage, r, 255, brightness);
+  DrawPicture(kept.Display, *item->DisplayImage, r, 255, brightness);
   if (item->IsRunning) {
     if (Squeezed(launch))
       ::InflateRect(&r, kLaunchSqueeze, 0);
-    DrawIndicator(*item, r);
+    DrawIndicator(*item, kept, r);
   }
   if (IsStackItem(*item) && item->StackWindow != nullptr && Hooks.PlaceStackWindow)
     Hooks.PlaceStackWindow(*item->StackWindow);

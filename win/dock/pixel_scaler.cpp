@@ -2,38 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstring>
 
 namespace qv::win {
 namespace {
 
-// Tap weights of one output pixel sum to 256, which lets two 8-bit channels
-// be weighted in one 32-bit multiply without spilling into each other.
+// Tap weights of one output pixel sum to 256, which lets 8-bit channels in
+// 16-bit lanes be weighted in one multiply without spilling into each
+// other.
 constexpr int kWeightOne = 256;
 constexpr uint32_t kLowLanes = 0x00FF00FF;
 constexpr uint32_t kRounding = 0x00800080;
+constexpr uint64_t kSpreadLanes = 0x00FF00FF00FF00FF;
+constexpr uint64_t kSpreadRounding = 0x0080008000800080;
+// Icons come in a handful of sizes; a dock that keeps changing them (a
+// resize by dragging) would otherwise collect filters without end.
+constexpr size_t kMostFilters = 256;
 
-struct Tap {
-  int Index = 0;
-  uint32_t Weight = 0;
-};
-
-// The taps of the outputs `from` .. `to` - 1 of a line of `dstLength`
-// pixels scaled from `srcLength`: output i lists Count[i] taps starting at
-// First[i].
-struct Filter {
-  std::vector<int> First;
-  std::vector<int> Count;
-  std::vector<Tap> Taps;
-  int Lowest = 0;  // the source range the taps reach
-  int Highest = 0;
-};
+using Tap = ScaleFilter::Tap;
 
 double TentWeight(int j, double centre, double radius) {
   return std::max(0.0, 1.0 - std::abs(j - centre) / radius);
 }
 
-void AddOutput(Filter& filter, int srcLength, double scale, int i) {
+void AddOutput(ScaleFilter& filter, int srcLength, double scale, int i) {
   // Pixel centres map onto pixel centres; a tent reaching one output pixel
   // (at least one source pixel) either way weighs what lies under it.
   const double centre = (i + 0.5) / scale - 0.5;
@@ -54,8 +46,6 @@ void AddOutput(Filter& filter, int srcLength, double scale, int i) {
       heaviest = filter.Taps.size();
     filter.Taps.push_back(Tap{index, weight});
     given += weight;
-    filter.Lowest = std::min(filter.Lowest, index);
-    filter.Highest = std::max(filter.Highest, index);
   }
   // Rounding may miss 256 by a little; the heaviest tap makes up for it.
   filter.Taps[heaviest].Weight += kWeightOne - given;
@@ -63,31 +53,40 @@ void AddOutput(Filter& filter, int srcLength, double scale, int i) {
   filter.Count.push_back(last - first + 1);
 }
 
-Filter MakeFilter(int srcLength, int dstLength, int from, int to) {
-  Filter filter;
-  filter.Lowest = srcLength - 1;
-  filter.Highest = 0;
+ScaleFilter MakeFilter(int srcLength, int dstLength) {
+  ScaleFilter filter;
   const double scale = static_cast<double>(dstLength) / srcLength;
-  for (int i = from; i < to; ++i)
+  for (int i = 0; i < dstLength; ++i)
     AddOutput(filter, srcLength, scale, i);
   return filter;
 }
 
-// One output pixel from the taps over `line`, whose neighbours lie `step`
-// pixels apart.
-uint32_t Weigh(const uint32_t* line, std::ptrdiff_t step, const Tap* taps, int count) {
-  uint32_t rb = kRounding;
-  uint32_t ag = kRounding;
-  for (int k = 0; k < count; ++k) {
-    const uint32_t pixel = line[taps[k].Index * step];
-    rb += (pixel & kLowLanes) * taps[k].Weight;
-    ag += ((pixel >> 8) & kLowLanes) * taps[k].Weight;
-  }
-  return ((rb >> 8) & kLowLanes) | (ag & ~kLowLanes);
+// A pixel's four channels in four 16-bit lanes (blue, red, green, alpha
+// from the bottom), so that one 64-bit multiply weighs all four.
+inline uint64_t Spread(uint32_t pixel) {
+  return (pixel & kLowLanes) | (uint64_t{pixel & ~kLowLanes} << 24);
+}
+
+inline uint32_t Gather(uint64_t lanes) {
+  return static_cast<uint32_t>(lanes & kLowLanes) |
+         static_cast<uint32_t>((lanes >> 24) & ~kLowLanes);
+}
+
+// The weighted sum's lanes, rounded, back to 8 bits each (still spread).
+inline uint64_t Settle(uint64_t sum) {
+  return (sum >> 8) & kSpreadLanes;
+}
+
+// One output pixel, spread, from the taps over a spread source row.
+inline uint64_t Weigh(const uint64_t* line, const Tap* taps, int count) {
+  uint64_t sum = kSpreadRounding;
+  for (int k = 0; k < count; ++k)
+    sum += line[taps[k].Index] * taps[k].Weight;
+  return Settle(sum);
 }
 
 // Colours times brightness, everything times opacity; both out of 256.
-uint32_t Modulate(uint32_t pixel, uint32_t colour, uint32_t opacity) {
+inline uint32_t Modulate(uint32_t pixel, uint32_t colour, uint32_t opacity) {
   uint32_t rb = (((pixel & kLowLanes) * colour) >> 8) & kLowLanes;
   uint32_t g = (((pixel >> 8) & 0xFF) * colour) >> 8;
   uint32_t ag = (pixel >> 24) << 16 | g;
@@ -97,7 +96,7 @@ uint32_t Modulate(uint32_t pixel, uint32_t colour, uint32_t opacity) {
 }
 
 // Premultiplied source over destination.
-uint32_t Over(uint32_t source, uint32_t destination) {
+inline uint32_t Over(uint32_t source, uint32_t destination) {
   const uint32_t alpha = source >> 24;
   if (alpha == 255)
     return source;
@@ -115,47 +114,136 @@ uint32_t OutOf256(double fraction) {
 
 }  // namespace
 
-void ScaleOver(const PixelView& source, const PixelView& target, const RECT& box, uint8_t alpha,
-               float brightness) {
-  const int boxWidth = box.right - box.left;
-  const int boxHeight = box.bottom - box.top;
-  if (source.Top == nullptr || target.Top == nullptr || source.Width <= 0 || source.Height <= 0 ||
-      boxWidth <= 0 || boxHeight <= 0 || alpha == 0)
-    return;
-  const int x0 = std::max<int>(box.left, 0);
-  const int x1 = std::min<int>(box.right, target.Width);
-  const int y0 = std::max<int>(box.top, 0);
-  const int y1 = std::min<int>(box.bottom, target.Height);
-  if (x0 >= x1 || y0 >= y1)
-    return;
-  const Filter across = MakeFilter(source.Width, boxWidth, x0 - box.left, x1 - box.left);
-  Filter down = MakeFilter(source.Height, boxHeight, y0 - box.top, y1 - box.top);
-  const int columns = x1 - x0;
+ScaleSpec SpecFor(const RECT& box, int targetWidth, int targetHeight, uint8_t alpha,
+                  float brightness) {
+  ScaleSpec spec;
+  spec.BoxWidth = box.right - box.left;
+  spec.BoxHeight = box.bottom - box.top;
+  spec.Alpha = alpha;
+  spec.Brightness = brightness;
+  if (spec.BoxWidth <= 0 || spec.BoxHeight <= 0)
+    return spec;
+  spec.PartLeft = std::max<int>(box.left, 0) - box.left;
+  spec.PartTop = std::max<int>(box.top, 0) - box.top;
+  spec.PartRight = std::min<int>(box.right, targetWidth) - box.left;
+  spec.PartBottom = std::min<int>(box.bottom, targetHeight) - box.top;
+  return spec;
+}
 
-  // First across every source row the visible rows reach, then down.
-  std::vector<uint32_t> rows(static_cast<size_t>(down.Highest - down.Lowest + 1) * columns);
-  for (int sy = down.Lowest; sy <= down.Highest; ++sy) {
-    const uint32_t* line = source.Row(sy);
-    uint32_t* out = &rows[static_cast<size_t>(sy - down.Lowest) * columns];
-    for (int i = 0; i < columns; ++i)
-      out[i] = Weigh(line, 1, &across.Taps[across.First[i]], across.Count[i]);
-  }
-  // The rows kept start at the lowest one the taps reach.
-  for (Tap& tap : down.Taps)
-    tap.Index -= down.Lowest;
-  const uint32_t colour = OutOf256(brightness);
-  const uint32_t opacity = alpha + (alpha >> 7);
-  const bool plain = colour == 256 && opacity == 256;
-  for (int j = 0; j < y1 - y0; ++j) {
-    const Tap* taps = &down.Taps[down.First[j]];
-    uint32_t* out = target.Row(y0 + j) + x0;
-    for (int i = 0; i < columns; ++i) {
-      uint32_t pixel = Weigh(&rows[i], columns, taps, down.Count[j]);
-      if (!plain)
-        pixel = Modulate(pixel, colour, opacity);
-      out[i] = Over(pixel, out[i]);
+std::pair<int, int> ScaleFilter::Reach(int from, int to) const {
+  int lowest = Taps[First[from]].Index;
+  int highest = lowest;
+  for (int i = from; i < to; ++i) {
+    for (int k = First[i]; k < First[i] + Count[i]; ++k) {
+      lowest = std::min(lowest, Taps[k].Index);
+      highest = std::max(highest, Taps[k].Index);
     }
   }
+  return {lowest, highest};
+}
+
+const ScaleFilter& TPictureScaler::FilterFor(int srcLength, int dstLength) {
+  const std::pair<int, int> key{srcLength, dstLength};
+  auto found = filters_.find(key);
+  if (found == filters_.end())
+    found = filters_.emplace(key, MakeFilter(srcLength, dstLength)).first;
+  return found->second;
+}
+
+// Across every source row from lowest to highest, for the outputs from ..
+// to - 1 of each, into rows_.
+void TPictureScaler::ScaleRows(const PixelView& source, const ScaleFilter& across, int from, int to,
+                               int lowest, int highest) {
+  const int columns = to - from;
+  rows_.resize(static_cast<size_t>(highest - lowest + 1) * columns);
+  line_.resize(source.Width);
+  for (int sy = lowest; sy <= highest; ++sy) {
+    const uint32_t* pixels = source.Row(sy);
+    for (int x = 0; x < source.Width; ++x)
+      line_[x] = Spread(pixels[x]);
+    uint64_t* out = &rows_[static_cast<size_t>(sy - lowest) * columns];
+    for (int i = 0; i < columns; ++i)
+      out[i] = Weigh(line_.data(), &across.Taps[across.First[from + i]], across.Count[from + i]);
+  }
+}
+
+void TPictureScaler::Scale(const PixelView& source, const ScaleSpec& spec,
+                           std::vector<uint32_t>& out) {
+  out.clear();
+  if (source.Top == nullptr || source.Width <= 0 || source.Height <= 0 || spec.Empty())
+    return;
+  // Before either filter is looked up: clearing would drop the other.
+  if (filters_.size() >= kMostFilters)
+    filters_.clear();
+  const ScaleFilter& across = FilterFor(source.Width, spec.BoxWidth);
+  const ScaleFilter& down = FilterFor(source.Height, spec.BoxHeight);
+  const auto [lowest, highest] = down.Reach(spec.PartTop, spec.PartBottom);
+  // First across every source row the wanted rows reach, then down.
+  ScaleRows(source, across, spec.PartLeft, spec.PartRight, lowest, highest);
+
+  const int columns = spec.PartWidth();
+  const uint32_t colour = OutOf256(spec.Brightness);
+  const uint32_t opacity = spec.Alpha + (spec.Alpha >> 7);
+  const bool plain = colour == 256 && opacity == 256;
+  out.resize(static_cast<size_t>(columns) * spec.PartHeight());
+  sums_.resize(columns);
+  uint64_t* sums = sums_.data();
+  for (int j = 0; j < spec.PartHeight(); ++j) {
+    std::fill_n(sums, columns, kSpreadRounding);
+    // Row by row rather than pixel by pixel: the same sums, in an order
+    // that walks memory straight.
+    const int output = spec.PartTop + j;
+    for (int k = down.First[output]; k < down.First[output] + down.Count[output]; ++k) {
+      const uint64_t* row = &rows_[static_cast<size_t>(down.Taps[k].Index - lowest) * columns];
+      const uint64_t weight = down.Taps[k].Weight;
+      for (int i = 0; i < columns; ++i)
+        sums[i] += row[i] * weight;
+    }
+    uint32_t* line = &out[static_cast<size_t>(j) * columns];
+    for (int i = 0; i < columns; ++i) {
+      const uint32_t pixel = Gather(Settle(sums[i]));
+      line[i] = plain ? pixel : Modulate(pixel, colour, opacity);
+    }
+  }
+}
+
+void LayOver(const PixelView& pixels, const PixelView& target, int x, int y) {
+  if (pixels.Top == nullptr || target.Top == nullptr)
+    return;
+  const int x0 = std::max(x, 0);
+  const int x1 = std::min(x + pixels.Width, target.Width);
+  const int y0 = std::max(y, 0);
+  const int y1 = std::min(y + pixels.Height, target.Height);
+  for (int ty = y0; ty < y1; ++ty) {
+    const uint32_t* from = pixels.Row(ty - y) + (x0 - x);
+    uint32_t* to = target.Row(ty);
+    for (int tx = x0; tx < x1; ++tx, ++from)
+      to[tx] = Over(*from, to[tx]);
+  }
+}
+
+void ClearRect(const PixelView& target, const RECT& rect) {
+  const int x0 = std::max<int>(rect.left, 0);
+  const int x1 = std::min<int>(rect.right, target.Width);
+  if (target.Top == nullptr || x0 >= x1)
+    return;
+  const int y1 = std::min<int>(rect.bottom, target.Height);
+  for (int y = std::max<int>(rect.top, 0); y < y1; ++y)
+    std::memset(target.Row(y) + x0, 0, sizeof(uint32_t) * (x1 - x0));
+}
+
+void ScaleOver(const PixelView& source, const PixelView& target, const RECT& box, uint8_t alpha,
+               float brightness) {
+  if (target.Top == nullptr)
+    return;
+  const ScaleSpec spec = SpecFor(box, target.Width, target.Height, alpha, brightness);
+  TPictureScaler scaler;
+  std::vector<uint32_t> scaled;
+  scaler.Scale(source, spec, scaled);
+  if (scaled.empty())
+    return;
+  const PixelView part{scaled.data(), spec.PartWidth(), spec.PartHeight(), spec.PartWidth()};
+  LayOver(part, target, box.left + spec.PartLeft, box.top + spec.PartTop);
 }
 
 }  // namespace qv::win
