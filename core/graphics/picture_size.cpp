@@ -327,7 +327,7 @@ PictureSize ReadPictureSize(ByteSource& source) {
   };
   if (startsWith("\x89PNG"))
     return file.Get(0, magic.data(), 8) && startsWith("\x89PNG\r\n\x1A\n") ? ReadPng(file)
-                                                                         : PictureSize{};
+                                                                           : PictureSize{};
   if (startsWith("GIF8"))
     return ReadGif(file);
   if (startsWith("BM"))

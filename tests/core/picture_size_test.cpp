@@ -83,8 +83,8 @@ TEST(PictureSize, LayoutsTheHeaderAllows) {
   const std::string jpeg = Fixture("jpeg/blocks_420.jpg");
   // A segment as large as a segment can be ahead of the frame header, and
   // fill bytes before the next marker.
-  const std::string padded = "\xFF\xD8\xFF\xE2\xFF\xFF"s + std::string(0xFFFD, 'x') +
-                             "\xFF\xFF\xFF"s + jpeg.substr(3);
+  const std::string padded =
+      "\xFF\xD8\xFF\xE2\xFF\xFF"s + std::string(0xFFFD, 'x') + "\xFF\xFF\xFF"s + jpeg.substr(3);
   const std::string gif = Fixture("pictures/anim_30x20.gif");
   const struct {
     const char* name;

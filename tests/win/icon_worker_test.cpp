@@ -327,7 +327,9 @@ class SlowSource {
       return std::move(*red);
     };
   }
-  bool WaitStarted(int count) { return WaitFor([&] { return started_ >= count; }); }
+  bool WaitStarted(int count) {
+    return WaitFor([&] { return started_ >= count; });
+  }
   void Release() {
     std::lock_guard lock(mutex_);
     released_ = true;
@@ -385,8 +387,8 @@ TEST_F(WorkerFixture, AnItemFreedWhileItsThumbnailIsMadeIsNeverReached) {
     list.SetFreeListener(&worker);
     SlowSource source;
     std::vector<std::string> done;
-    worker.Start(ui_, [&](const TIconRequest& r) { done.push_back(r.Dock->Caption); },
-                 source.Maker());
+    worker.Start(
+        ui_, [&](const TIconRequest& r) { done.push_back(r.Dock->Caption); }, source.Maker());
     TDock* item = list.AppendItem(ItemKind::Normal);
     item->Caption = "picture";
     item->Image = NewBlankBitmap(10, 10);
@@ -407,8 +409,8 @@ TEST_F(WorkerFixture, ShutdownStopsTheThumbnailBeingMadeAndJoinsTheThread) {
   SlowSource source(SlowSource::Stop::Heeded);
   TDock item;
   TGdipBitmap target = Target();
-  worker_.Start(ui_, [&](const TIconRequest& r) { done_.push_back(r.Dock->Caption); },
-                source.Maker());
+  worker_.Start(
+      ui_, [&](const TIconRequest& r) { done_.push_back(r.Dock->Caption); }, source.Maker());
   worker_.Add(target, "slow.png", FileClass::Picture, &item, nullptr);
   ASSERT_TRUE(source.WaitStarted(1));
   EXPECT_EQ(worker_.Shutdown(), TIconWorker::Ending::Joined);
@@ -425,8 +427,8 @@ TEST_F(WorkerFixture, AThreadThatCannotBeStoppedKeepsGdiplusUp) {
   SlowSource source(SlowSource::Stop::Ignored);
   TDock item;
   TGdipBitmap target = Target();
-  worker_.Start(ui_, [&](const TIconRequest& r) { done_.push_back(r.Dock->Caption); },
-                source.Maker());
+  worker_.Start(
+      ui_, [&](const TIconRequest& r) { done_.push_back(r.Dock->Caption); }, source.Maker());
   worker_.Add(target, "stuck.png", FileClass::Picture, &item, nullptr);
   ASSERT_TRUE(source.WaitStarted(1));
   EXPECT_EQ(worker_.Shutdown(std::chrono::milliseconds(50)), TIconWorker::Ending::LeftRunning);
@@ -482,8 +484,7 @@ std::string LargePng() {
   }
   deflated += be32(b << 16 | a);
   std::string header = be32(kSide) + be32(kSide) + std::string("\x08\x02\0\0\0", 5);
-  return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", deflated) +
-         chunk("IEND", "");
+  return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", deflated) + chunk("IEND", "");
 }
 
 // The real decoders: told to stop mid-way through a slow decode, the

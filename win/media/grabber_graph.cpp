@@ -160,8 +160,7 @@ bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, std::stop_to
     filter->SetSyncSource(nullptr);
   SeekToMiddle(g);
   const Running running(*g.control);
-  return running.Started() && WaitForSample(g, stop, timeoutMs) &&
-         CopyBuffered(*g.grabber, frame);
+  return running.Started() && WaitForSample(g, stop, timeoutMs) && CopyBuffered(*g.grabber, frame);
 }
 
 }  // namespace qv::win
