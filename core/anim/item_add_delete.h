@@ -33,7 +33,8 @@ enum class DeleteOutcome {
 // What deleting an item leaves the dock window to do, in this order; then,
 // unless ignored, it plays "OnDeleteItem". The window has already withdrawn
 // the item's picture requests, stopped watching its folder and waited for
-// its stack window to go.
+// its stack window to go. Whatever frees an item, the list also tells its
+// free listener, so no thumbnail can outlive the item it was made for.
 struct DeleteStart {
   DeleteOutcome Outcome = DeleteOutcome::Ignored;
   // An opening slot was cut short: stop the opening timer, relayout without

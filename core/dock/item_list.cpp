@@ -28,6 +28,8 @@ TDock* TDockList::NewItem(TDock* after, ItemKind kind) {
 void TDockList::FreeItem(TDock* item) {
   if (item == nullptr)
     return;
+  if (freeListener_ != nullptr)
+    freeListener_->ItemFreeing(*item);
   LaunchList.StopLaunchFeedback(*item);
   // The program window gets its owner back before anything else changes.
   item->MinMaxWindow.reset();
@@ -44,6 +46,8 @@ void TDockList::FreeAllItems() {
   while (first_ != nullptr) {
     std::unique_ptr<TDock> item(first_);
     first_ = item->Next;
+    if (freeListener_ != nullptr)
+      freeListener_->ItemFreeing(*item);
   }
 }
 

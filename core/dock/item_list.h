@@ -19,6 +19,16 @@ class ItemListObserver {
   virtual void DockletInstanceFreed(int32_t dockletIndex, int32_t dockletId) = 0;
 };
 
+// Told of every item the list frees, just before it goes, on every path
+// that frees one, so that nothing is left pointing into the item or the
+// pictures it owns (the icon worker's pending thumbnails). It must not
+// change the list.
+class ItemFreeListener {
+ public:
+  virtual ~ItemFreeListener() = default;
+  virtual void ItemFreeing(const TDock& item) = 0;
+};
+
 // The dock window's references to items; each is an item of the list or null.
 struct ItemRefs {
   TDock* HoverItem = nullptr;
@@ -52,14 +62,18 @@ class TDockList {
   TDock* NewItem(TDock* after, ItemKind kind);
   TDock* AppendItem(ItemKind kind) { return NewItem(Last(), kind); }
   // Unlinks the item and frees it with everything it owns. Its bounce stops,
-  // its plug-in instance is dropped and no reference in Refs is left on it.
+  // its plug-in instance is dropped, the free listener is told and no
+  // reference in Refs is left on it.
   void FreeItem(TDock* item);
   // Frees every item without telling the plug-ins; bounces and Refs go too.
+  // The free listener is told of each item.
   void FreeAllItems();
   // False, changing nothing, when either is null or they are the same item.
   bool MoveItem(TDock* item, TDock* target, Placement placement);
 
   void SetObserver(ItemListObserver* observer) { observer_ = observer; }
+  // The listener must outlive the list or be replaced before it goes.
+  void SetFreeListener(ItemFreeListener* listener) { freeListener_ = listener; }
 
   ItemRefs Refs;
   TLaunchList LaunchList;
@@ -72,6 +86,7 @@ class TDockList {
 
   TDock* first_ = nullptr;
   ItemListObserver* observer_ = nullptr;
+  ItemFreeListener* freeListener_ = nullptr;
 };
 
 }  // namespace qv

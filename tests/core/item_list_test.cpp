@@ -187,6 +187,53 @@ TEST(ItemListTest, FreeAllItemsEmptiesTheListWithoutTellingPlugins) {
   EXPECT_EQ(FirstBrokenInvariant(list), "");
 }
 
+// Records each item it is told of, reading the item and the picture it
+// owns: both must still be whole.
+class RecordingFreeListener : public ItemFreeListener {
+ public:
+  void ItemFreeing(const TDock& item) override {
+    freed += item.Caption;
+    whole = whole && item.Image != nullptr && item.Image->Width() == 4;
+  }
+  std::string freed;
+  bool whole = true;
+};
+
+TEST(ItemListTest, EveryWayOfFreeingItemsTellsTheFreeListenerFirst) {
+  const struct {
+    const char* name;
+    void (*free)(TDockList& list);
+    std::string_view freed;
+    std::string_view left;
+  } cases[] = {
+      {"FreeItem", [](TDockList& list) { list.FreeItem(Item(list, 'b')); }, "b", "ac"},
+      {"FreeAllItems", [](TDockList& list) { list.FreeAllItems(); }, "abc", ""},
+  };
+  for (const auto& c : cases) {
+    RecordingFreeListener listener;
+    TDockList list;
+    Fill(list, "abc");
+    for (TDock* item = list.First(); item != nullptr; item = item->Next)
+      item->Image = NewBlankBitmap(4, 4);
+    list.SetFreeListener(&listener);
+    c.free(list);
+    EXPECT_EQ(listener.freed, c.freed) << c.name;
+    EXPECT_TRUE(listener.whole) << c.name;
+    EXPECT_EQ(Order(list), c.left) << c.name;
+  }
+  // The list's own end frees what is left.
+  RecordingFreeListener listener;
+  {
+    TDockList list;
+    Fill(list, "xy");
+    for (TDock* item = list.First(); item != nullptr; item = item->Next)
+      item->Image = NewBlankBitmap(4, 4);
+    list.SetFreeListener(&listener);
+  }
+  EXPECT_EQ(listener.freed, "xy");
+  EXPECT_TRUE(listener.whole);
+}
+
 TEST(ItemListTest, MovingTheLastItemBeforeTheFirstMakesItFirst) {
   TDockList list;
   Fill(list, "abc");

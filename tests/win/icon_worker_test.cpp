@@ -5,10 +5,16 @@
 #include <windows.h>
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "core/anim/item_add_delete.h"
+#include "core/anim/slot_animation.h"
 #include "core/dock/dock_item.h"
+#include "core/dock/item_list.h"
 #include "core/io/file_store.h"
 #include "pixel_probe.h"
 #include "test_folder.h"
@@ -16,6 +22,7 @@
 #include "win/dock/icon_worker_exif.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_source.h"
+#include "win/dock/icon_worker_stream.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/shell/encoders.h"
 
@@ -175,6 +182,19 @@ class WorkerFixture : public Thumbnails {
     return done();
   }
 
+  // Waits until the worker has handed a finished thumbnail to the UI
+  // queue, without running the completion.
+  bool WaitForHandOver() {
+    MSG message;
+    for (const ULONGLONG deadline = ::GetTickCount64() + 30000; ::GetTickCount64() < deadline;
+         ::Sleep(5)) {
+      if (::PeekMessageW(&message, window_, TUiQueue::WakeMessage(), TUiQueue::WakeMessage(),
+                         PM_REMOVE))
+        return true;
+    }
+    return false;
+  }
+
   // A placeholder target: opaque green.
   static TGdipBitmap Target() {
     const Argb green[] = {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00,
@@ -283,6 +303,236 @@ TEST_F(WorkerFixture, ShutdownWithRequestsQueuedAndOneBeingDrawn) {
   EXPECT_EQ(worker_.Outstanding(), 0u);
   targets.clear();
   entries.clear();
+}
+
+// A picture source as slow as the test wants: it reports that it has
+// started, then finishes when released, or when told to stop if it heeds
+// that, with an opaque red picture.
+class SlowSource {
+ public:
+  enum class Stop { Heeded, Ignored };
+
+  explicit SlowSource(Stop stop = Stop::Heeded) : stop_(stop) {}
+
+  TIconWorker::ThumbnailMaker Maker() {
+    return [this](const TIconRequest& request, std::stop_token stop) {
+      std::unique_lock lock(mutex_);
+      ++started_;
+      changed_.notify_all();
+      while (!released_ && !(stop_ == Stop::Heeded && stop.stop_requested()))
+        changed_.wait_for(lock, std::chrono::milliseconds(10));
+      sawStop_ = stop.stop_requested();
+      lock.unlock();
+      BitmapPtr red = test::SolidPicture(request.Width, request.Height, 0xFFFF0000);
+      return std::move(*red);
+    };
+  }
+  bool WaitStarted(int count) {
+    return WaitFor([&] { return started_ >= count; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  bool SawStop() {
+    std::lock_guard lock(mutex_);
+    return sawStop_;
+  }
+
+ private:
+  template <typename Done>
+  bool WaitFor(Done done) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(30), done);
+  }
+
+  const Stop stop_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int started_ = 0;
+  bool released_ = false;
+  bool sawStop_ = false;
+};
+
+// Every way the dock frees an item while its thumbnail is being made. The
+// item's picture is freed with it; the finished thumbnail must reach
+// neither the picture nor the completion handler.
+TEST_F(WorkerFixture, AnItemFreedWhileItsThumbnailIsMadeIsNeverReached) {
+  const struct {
+    const char* name;
+    void (*free)(TDockList& list, TDock& item);
+  } paths[] = {
+      {"deleted at once",
+       [](TDockList& list, TDock& item) {
+         DockState state;
+         ItemAddDelete(list, state).DeleteItem(item, DeleteMode::AtOnce, LayoutInput{});
+       }},
+      {"poofed, freed when its slot has closed",
+       [](TDockList& list, TDock& item) {
+         DockState state;
+         ItemAddDelete(list, state).DeleteItem(item, DeleteMode::Animated, LayoutInput{});
+         SlotAnimation slots(list, state);
+         while (!slots.TickClosing().StopTimer) {
+         }
+       }},
+      {"freed on its own (a restored window, a load error)",
+       [](TDockList& list, TDock& item) { list.FreeItem(&item); }},
+      {"all freed (a reload, the exit)", [](TDockList& list, TDock&) { list.FreeAllItems(); }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    TIconWorker worker;
+    TDockList list;
+    list.SetFreeListener(&worker);
+    SlowSource source;
+    std::vector<std::string> done;
+    worker.Start(
+        ui_, [&](const TIconRequest& r) { done.push_back(r.Dock->Caption); }, source.Maker());
+    TDock* item = list.AppendItem(ItemKind::Normal);
+    item->Caption = "picture";
+    item->Image = NewBlankBitmap(10, 10);
+    worker.Add(*item->Image, "slow.png", FileClass::Picture, item, nullptr);
+    ASSERT_TRUE(source.WaitStarted(1));
+
+    path.free(list, *item);
+    EXPECT_EQ(worker.Outstanding(), 0u);
+    source.Release();
+    // The finished thumbnail is handed over; its completion finds nothing.
+    ASSERT_TRUE(WaitForHandOver());
+    ui_.RunPending();
+    EXPECT_TRUE(done.empty());
+  }
+}
+
+TEST_F(WorkerFixture, ShutdownStopsTheThumbnailBeingMadeAndJoinsTheThread) {
+  SlowSource source(SlowSource::Stop::Heeded);
+  TDock item;
+  TGdipBitmap target = Target();
+  worker_.Start(
+      ui_, [&](const TIconRequest& r) { done_.push_back(r.Dock->Caption); }, source.Maker());
+  worker_.Add(target, "slow.png", FileClass::Picture, &item, nullptr);
+  ASSERT_TRUE(source.WaitStarted(1));
+  EXPECT_EQ(worker_.Shutdown(), TIconWorker::Ending::Joined);
+  EXPECT_TRUE(source.SawStop());
+  EXPECT_EQ(TGdiplusSession::Guests(), 0);
+  ui_.RunPending();
+  EXPECT_TRUE(done_.empty());
+  EXPECT_EQ(PixelOf(target, 5, 5), 0xFF00FF00u);
+}
+
+// A decoder that cannot be stopped is left running, and GDI+ stays up for
+// it until it is out.
+TEST_F(WorkerFixture, AThreadThatCannotBeStoppedKeepsGdiplusUp) {
+  SlowSource source(SlowSource::Stop::Ignored);
+  TDock item;
+  TGdipBitmap target = Target();
+  worker_.Start(
+      ui_, [&](const TIconRequest& r) { done_.push_back(r.Dock->Caption); }, source.Maker());
+  worker_.Add(target, "stuck.png", FileClass::Picture, &item, nullptr);
+  ASSERT_TRUE(source.WaitStarted(1));
+  EXPECT_EQ(worker_.Shutdown(std::chrono::milliseconds(50)), TIconWorker::Ending::LeftRunning);
+  EXPECT_EQ(TGdiplusSession::Guests(), 1);
+  source.Release();
+  ASSERT_TRUE(PumpUntil([] { return TGdiplusSession::Guests() == 0; }));
+  ui_.RunPending();
+  EXPECT_TRUE(done_.empty());
+  EXPECT_EQ(PixelOf(target, 5, 5), 0xFF00FF00u);
+}
+
+// A 4000 x 4000 PNG stored without compression (48 MB): slow to decode
+// (seconds under Wine), and read by the decoder as it goes.
+std::string LargePng() {
+  std::array<uint32_t, 256> crcTable{};
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k)
+      c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    crcTable[n] = c;
+  }
+  const auto be32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  const auto chunk = [&](std::string_view kind, const std::string& data) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : std::string(kind) + data)
+      crc = crcTable[(crc ^ static_cast<uint8_t>(ch)) & 0xFF] ^ (crc >> 8);
+    return be32(static_cast<uint32_t>(data.size())) + std::string(kind) + data +
+           be32(crc ^ 0xFFFFFFFFu);
+  };
+  constexpr uint32_t kSide = 4000;
+  std::string raw;
+  raw.reserve((kSide * 3 + 1) * kSide);
+  for (uint32_t y = 0; y < kSide; ++y) {
+    raw += '\0';
+    for (uint32_t x = 0; x < kSide; ++x)
+      raw += {static_cast<char>(x), static_cast<char>(y), static_cast<char>(x ^ y)};
+  }
+  std::string deflated = "\x78\x01";
+  uint32_t a = 1, b = 0;
+  for (char ch : raw) {
+    a = (a + static_cast<uint8_t>(ch)) % 65521;
+    b = (b + a) % 65521;
+  }
+  for (size_t at = 0; at < raw.size(); at += 65535) {
+    const auto length = static_cast<uint16_t>(std::min<size_t>(65535, raw.size() - at));
+    deflated += static_cast<char>(at + length == raw.size() ? 1 : 0);
+    deflated += {static_cast<char>(length), static_cast<char>(length >> 8),
+                 static_cast<char>(~length), static_cast<char>(~length >> 8)};
+    deflated.append(raw, at, length);
+  }
+  deflated += be32(b << 16 | a);
+  std::string header = be32(kSide) + be32(kSide) + std::string("\x08\x02\0\0\0", 5);
+  return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", deflated) + chunk("IEND", "");
+}
+
+// The real decoders: told to stop mid-way through a slow decode, the
+// worker is out at once and the thread is joined.
+TEST_F(WorkerFixture, ShutdownDuringASlowDecodeJoinsTheThread) {
+  const std::string slow = Write("large.png", LargePng());
+  std::mutex mutex;
+  std::condition_variable decoding;
+  bool begun = false;
+  TDock item;
+  TGdipBitmap target = Target();
+  worker_.Start(
+      ui_, [&](const TIconRequest& r) { done_.push_back(r.Dock->Caption); },
+      [&](const TIconRequest& r, std::stop_token stop) {
+        {
+          std::lock_guard lock(mutex);
+          begun = true;
+        }
+        decoding.notify_all();
+        return MakeThumbnail(r.FileName, r.Kind, r.Width, r.Height, stop);
+      });
+  worker_.Add(target, slow, FileClass::Picture, &item, nullptr);
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(decoding.wait_for(lock, std::chrono::seconds(30), [&] { return begun; }));
+  }
+  // Left to itself the decode goes on for seconds; stopped, it is out at
+  // its next read, within milliseconds.
+  EXPECT_EQ(worker_.Shutdown(std::chrono::seconds(1)), TIconWorker::Ending::Joined);
+  ui_.RunPending();
+  EXPECT_TRUE(done_.empty());
+}
+
+TEST_F(Thumbnails, AStopEndsTheStreamsReadsAndTheThumbnail) {
+  const std::string path = Write("red.jpg", SolidJpeg(64, 48, 0xFFFF0000));
+  std::stop_source stop;
+  const ComPtr<IStream> stream = OpenStoppableStream(path, stop.get_token());
+  ASSERT_TRUE(stream);
+  char bytes[4] = {};
+  ULONG read = 0;
+  EXPECT_EQ(stream->Read(bytes, 2, &read), S_OK);
+  EXPECT_EQ(read, 2u);
+  stop.request_stop();
+  EXPECT_TRUE(FAILED(stream->Read(bytes, 2, &read)));
+  EXPECT_EQ(read, 0u);
+  // Nothing is made for a request that is told to stop.
+  EXPECT_EQ(MakeThumbnail(path, FileClass::Picture, 70, 70, stop.get_token()).Handle, nullptr);
+  EXPECT_EQ(LoadPhotoSource(path, 68, 62, stop.get_token()).width, 0);
 }
 
 }  // namespace

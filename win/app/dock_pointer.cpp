@@ -218,6 +218,12 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
     return;
   if (dragWindow_->ShownItem() == &item)
     dragWindow_->ForgetItem();
+  {
+    // An item on its way out gets no more thumbnails, although it stays in
+    // the list while its slot closes.
+    const TIconWorker::PauseScope paused(worker_);
+    worker_.WithdrawItem(&item);
+  }
   DeleteStart start = addDelete_.DeleteItem(item, mode, MakeLayoutInput(renderContext_));
   if (start.AddingCut) {
     timers_.Stop(DockTimer::AddedTimer);

@@ -29,6 +29,9 @@ bool TfrmKelvDock::Create(HWND owner) {
   }
   timers_.Attach(Handle());
   pointer_.Attach(Handle(), static_cast<UINT_PTR>(DockTimer::PointerFrame));
+  // However an item goes (deleted, poofed, restored, dropped by a load
+  // error, reloaded), its thumbnails go with it before its pictures do.
+  items_.SetFreeListener(&worker_);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "win/common/ui_queue.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/graphics/gdip_bitmap.h"
+#include "win/graphics/gdiplus_session.h"
 #include "win/shell/com_ptr.h"
 
 namespace qv::win {
@@ -27,6 +28,9 @@ struct TIconWorker::State {
   int pauses = 0;
   bool terminating = false;
   bool finished = false;
+  // Told to stop at shutdown, so that a long thumbnail ends early.
+  std::stop_source stop;
+  ThumbnailMaker maker;  // set before the thread starts
 
   // UI thread only.
   std::list<RequestPtr> live;
@@ -71,6 +75,17 @@ static void Complete(TIconWorker::State& s, const RequestPtr& request,
     s.onDone(*request);
 }
 
+// A picture too large for the memory left (a throwing allocation) or a
+// decoder that throws costs this one thumbnail, never the worker: the
+// target keeps its placeholder.
+static std::shared_ptr<TGdipBitmap> Make(TIconWorker::State& s, const TIconRequest& request) {
+  try {
+    return std::make_shared<TGdipBitmap>(s.maker(request, s.stop.get_token()));
+  } catch (...) {
+    return std::make_shared<TGdipBitmap>();
+  }
+}
+
 static void Loop(const std::shared_ptr<TIconWorker::State>& s) {
   const ComApartment com(COINIT_MULTITHREADED);
   for (;;) {
@@ -85,8 +100,7 @@ static void Loop(const std::shared_ptr<TIconWorker::State>& s) {
     }
     if (request->Cancelled)
       continue;
-    auto picture = std::make_shared<TGdipBitmap>(
-        MakeThumbnail(request->FileName, request->Kind, request->Width, request->Height));
+    auto picture = Make(*s, *request);
     std::lock_guard lock(s->mutex);
     if (s->terminating)
       return;
@@ -95,11 +109,14 @@ static void Loop(const std::shared_ptr<TIconWorker::State>& s) {
 }
 
 static void Run(std::shared_ptr<TIconWorker::State> s) {
+  // Let go of last: until then GDI+ must stay up for this thread.
+  const TGdiplusSession::Guest gdiplus;
   ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_IDLE);
   try {
     Loop(s);
   } catch (...) {
-    // A decoder that throws ends the thumbnails, never the program.
+    // Only the queue's own allocations are left to throw here; the
+    // thumbnails end, never the program.
   }
   {
     std::lock_guard lock(s->mutex);
@@ -108,17 +125,22 @@ static void Run(std::shared_ptr<TIconWorker::State> s) {
   s->wake.notify_all();
 }
 
+static TGdipBitmap MakeRequested(const TIconRequest& request, std::stop_token stop) {
+  return MakeThumbnail(request.FileName, request.Kind, request.Width, request.Height, stop);
+}
+
 TIconWorker::TIconWorker() : state_(std::make_shared<State>()) {}
 
 TIconWorker::~TIconWorker() {
   Shutdown();
 }
 
-void TIconWorker::Start(TUiQueue& ui, DoneHandler onDone) {
+void TIconWorker::Start(TUiQueue& ui, DoneHandler onDone, ThumbnailMaker maker) {
   if (state_->thread.joinable() || state_->closed)
     return;
   state_->ui = &ui;
   state_->onDone = std::move(onDone);
+  state_->maker = maker ? std::move(maker) : ThumbnailMaker(MakeRequested);
   state_->thread = std::thread(Run, state_);
 }
 
@@ -192,29 +214,32 @@ size_t TIconWorker::Outstanding() const {
   return state_->live.size();
 }
 
-void TIconWorker::Shutdown(std::chrono::milliseconds wait) {
+TIconWorker::Ending TIconWorker::Shutdown(std::chrono::milliseconds wait) {
   State& s = *state_;
   {
     std::lock_guard lock(s.mutex);
     s.terminating = true;
     s.queue.clear();
   }
+  s.stop.request_stop();
   s.wake.notify_all();
   s.closed = true;
   for (const RequestPtr& request : s.live)
     request->Cancelled = true;
   s.live.clear();
   if (!s.thread.joinable())
-    return;
+    return Ending::Joined;
   bool ended = false;
   {
     std::unique_lock lock(s.mutex);
     ended = s.wake.wait_for(lock, wait, [&] { return s.finished; });
   }
-  if (ended)
-    s.thread.join();
-  else
+  if (!ended) {
     s.thread.detach();
+    return Ending::LeftRunning;
+  }
+  s.thread.join();
+  return Ending::Joined;
 }
 
 }  // namespace qv::win

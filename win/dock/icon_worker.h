@@ -4,15 +4,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "core/dock/file_class.h"
-
-namespace qv {
-struct TDock;
-struct TStack;
-class TGdipBitmap;
-}  // namespace qv
+#include "core/dock/item_list.h"
+#include "win/graphics/gdip_bitmap.h"
 
 namespace qv::win {
 
@@ -47,18 +44,27 @@ struct TIconRequest {
 // withdrawn request (queued, being drawn or finished but not yet completed)
 // is simply never completed. Everything but the worker's own drawing runs
 // on the UI thread.
-class TIconWorker {
+//
+// Given to the item list as its free listener, the worker withdraws every
+// request of an item the list frees, on whatever path it is freed.
+class TIconWorker : public ItemFreeListener {
  public:
   using DoneHandler = std::function<void(const TIconRequest&)>;
+  // Makes one thumbnail on the worker thread. It should give up soon after
+  // `stop` is requested; whatever it gives back then is thrown away.
+  using ThumbnailMaker = std::function<TGdipBitmap(const TIconRequest&, std::stop_token stop)>;
+
+  enum class Ending { Joined, LeftRunning };
 
   TIconWorker();
-  ~TIconWorker();
+  ~TIconWorker() override;
   TIconWorker(const TIconWorker&) = delete;
   TIconWorker& operator=(const TIconWorker&) = delete;
 
   // Starts the thread. Completions go through `ui`, which must outlive the
   // worker's Shutdown; `onDone` runs after a target got its thumbnail.
-  void Start(TUiQueue& ui, DoneHandler onDone);
+  // Thumbnails are made by MakeThumbnail unless `maker` is given.
+  void Start(TUiQueue& ui, DoneHandler onDone, ThumbnailMaker maker = {});
 
   // Queues a thumbnail of `fileName` for `bitmap` (its size is taken now).
   // Picture and Video only; anything else is ignored.
@@ -71,6 +77,7 @@ class TIconWorker {
   void WithdrawItem(const TDock* dock);
   // Withdraws the requests that target `bitmap`.
   void WithdrawBitmap(const TGdipBitmap* bitmap);
+  void ItemFreeing(const TDock& item) override { WithdrawItem(&item); }
 
   // While paused the worker starts no new thumbnail (one in progress is
   // finished). Pauses nest; the worker goes on after the last Resume.
@@ -90,12 +97,13 @@ class TIconWorker {
   // Requests added and neither completed nor withdrawn yet.
   size_t Outstanding() const;
 
-  // Ends the thread: no new thumbnail is started, nothing more is completed,
-  // and the thread is joined when it ends within `wait`. A thread stuck in a
-  // decoder past that is left to end on its own; it holds its own state and
-  // touches neither the items nor the UI queue again. Call before the items
+  // Ends the thread: no new thumbnail is started, the one being made is told
+  // to stop, nothing more is completed, and the thread is joined when it
+  // ends within `wait`. A thread stuck in a decoder past that is left to end
+  // on its own; it holds its own state, touches neither the items nor the
+  // UI queue again, and holds GDI+ up until it ends. Call before the items
   // are freed. Safe to call twice; the destructor calls it.
-  void Shutdown(std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+  Ending Shutdown(std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
   // What the thread shares with the worker; it outlives a thread that is left
   // to end on its own.

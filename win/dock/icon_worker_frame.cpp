@@ -111,14 +111,17 @@ void DrawFramedPhoto(TGdipBitmap& target, const PhotoSource& source) {
   DrawGloss(graphics.get(), w, h);
 }
 
-TGdipBitmap MakeThumbnail(const std::string& fileName, FileClass kind, int width, int height) {
+TGdipBitmap MakeThumbnail(const std::string& fileName, FileClass kind, int width, int height,
+                          std::stop_token stop) {
   TGdipBitmap thumbnail;
   thumbnail.Create(width, height);
   if (thumbnail.Handle == nullptr)
     return thumbnail;
   const PhotoSource source = kind == FileClass::Video
-                                 ? LoadVideoSource(fileName, width - 2, height - 8)
-                                 : LoadPhotoSource(fileName, width - 2, height - 8);
+                                 ? LoadVideoSource(fileName, width - 2, height - 8, stop)
+                                 : LoadPhotoSource(fileName, width - 2, height - 8, stop);
+  if (stop.stop_requested())
+    return {};
   DrawFramedPhoto(thumbnail, source);
   return thumbnail;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include "core/dock/file_class.h"
@@ -29,8 +30,11 @@ PhotoPlacement PlacePhoto(int width, int height, int pictureWidth, int pictureHe
 void DrawFramedPhoto(TGdipBitmap& target, const PhotoSource& source);
 
 // The whole of one request: a width x height thumbnail of a picture or of a
-// video's middle frame. A file that cannot be decoded leaves the empty
-// frame. Runs on the worker thread.
-TGdipBitmap MakeThumbnail(const std::string& fileName, FileClass kind, int width, int height);
+// video's middle frame. A file that cannot be decoded, or a picture too
+// large to decode, leaves the empty frame. Once `stop` is requested the
+// decoding gives up at its next stage and nothing is drawn. Runs on the
+// worker thread.
+TGdipBitmap MakeThumbnail(const std::string& fileName, FileClass kind, int width, int height,
+                          std::stop_token stop = {});
 
 }  // namespace qv::win

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/graphics/jpeg_reduced.h"
-#include "win/common/unique_handle.h"
-#include "win/common/utf.h"
+#include "core/graphics/picture_budget.h"
 #include "win/dock/icon_worker_exif.h"
+#include "win/dock/icon_worker_file.h"
 #include "win/dock/icon_worker_frame.h"
+#include "win/dock/icon_worker_stream.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/media/video_frame.h"
 #include "win/shell/com_ptr.h"
@@ -21,33 +22,8 @@ namespace {
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-// Enough for the Exif block (at most 64 KiB) and the frame header after it.
-constexpr size_t kHeadBytes = 96 * 1024;
-// Past any photograph: a larger file is left to GDI+.
-constexpr size_t kLargestJpeg = 256 * 1024 * 1024;
 // A read buffer larger than this is given back after use.
 constexpr size_t kKeptBuffer = 32 * 1024 * 1024;
-
-// Up to `limit` bytes from the start of the file, in a single read into
-// `bytes`, whose memory is reused: under Wine each read is a round trip to
-// the server, and touching newly allocated pages costs more than the read.
-void ReadFront(const std::string& path, size_t limit, std::string& bytes) {
-  bytes.clear();
-  UniqueHandle file(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) {
-    file.release();
-    return;
-  }
-  LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.get(), &size))
-    return;
-  bytes.resize(static_cast<size_t>(std::min<uint64_t>(size.QuadPart, limit)));
-  DWORD read = 0;
-  if (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
-    read = 0;
-  bytes.resize(read);
-}
 
 SIZE ImageSize(GpImage* image) {
   UINT width = 0;
@@ -94,7 +70,8 @@ uint32_t Average(const uint64_t* p, uint64_t count) {
   return alpha << 24 | channel(1) << 16 | channel(2) << 8 | channel(3);
 }
 
-TGdipBitmap Average(const BitmapData& source, bool opaque24, int targetWidth, int targetHeight) {
+TGdipBitmap Average(const BitmapData& source, bool opaque24, int targetWidth, int targetHeight,
+                    const std::stop_token& stop) {
   const int sw = static_cast<int>(source.Width);
   const int sh = static_cast<int>(source.Height);
   std::vector<int> column(static_cast<size_t>(sw));
@@ -110,6 +87,10 @@ TGdipBitmap Average(const BitmapData& source, bool opaque24, int targetWidth, in
     return {};
   RowSums acc(targetWidth);
   for (int ty = 0; ty < targetHeight; ++ty) {
+    if (stop.stop_requested()) {
+      target.Unlock();
+      return {};
+    }
     const int y0 = static_cast<int>(int64_t{ty} * sh / targetHeight);
     const int y1 = static_cast<int>(int64_t{ty + 1} * sh / targetHeight);
     std::fill(acc.sums.begin(), acc.sums.end(), 0);
@@ -125,13 +106,20 @@ TGdipBitmap Average(const BitmapData& source, bool opaque24, int targetWidth, in
   return target;
 }
 
-GdipBitmapOwner DecodeBytes(std::string_view bytes) {
-  ComPtr<IStream> stream(::SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()),
-                                             static_cast<UINT>(bytes.size())));
-  if (!stream)
+GdipBitmapOwner DecodeStream(IStream* stream) {
+  if (stream == nullptr)
     return {};
   GpStatus status = Ok;
-  return MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromStream, stream.get());
+  return MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromStream, stream);
+}
+
+// Pictures held in memory are small: an Exif thumbnail.
+GdipBitmapOwner DecodeBytes(std::string_view bytes) {
+  if (!MayDecodeWhole(ReadPictureSize(bytes)))
+    return {};
+  ComPtr<IStream> stream(::SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()),
+                                             static_cast<UINT>(bytes.size())));
+  return DecodeStream(stream.get());
 }
 
 // The drawn size of a picture of this size, rounded up.
@@ -148,7 +136,8 @@ bool SameShape(SIZE a, SIZE b) {
 }
 
 // The Exif thumbnail when it is good enough to stand for the picture.
-PhotoSource FromExifThumbnail(const std::string& head, int boxWidth, int boxHeight) {
+PhotoSource FromExifThumbnail(const std::string& head, int boxWidth, int boxHeight,
+                              const std::stop_token& stop) {
   const auto exif = FindExifThumbnail(head);
   if (!exif)
     return {};
@@ -161,7 +150,7 @@ PhotoSource FromExifThumbnail(const std::string& head, int boxWidth, int boxHeig
   const SIZE drawn = DrawnSize(boxWidth, boxHeight, picture);
   if (small.cx < drawn.cx || small.cy < drawn.cy || !SameShape(small, picture))
     return {};
-  return PhotoSource{Reduce(thumbnail.get(), drawn.cx, drawn.cy), picture.cx, picture.cy};
+  return PhotoSource{Reduce(thumbnail.get(), drawn.cx, drawn.cy, stop), picture.cx, picture.cy};
 }
 
 // A GDI+ bitmap over the eighth's own pixels, which must outlive it.
@@ -176,14 +165,16 @@ GdipBitmapOwner WrapPixels(ReducedJpeg& eighth) {
 // averages: a small fraction of the time of a whole decode, and for a
 // photograph still larger than the drawn picture. Empty when the file is of
 // another kind or its eighth is too small to be drawn from.
-PhotoSource FromJpegEighth(const std::string& path, int boxWidth, int boxHeight) {
+PhotoSource FromJpegEighth(TPictureFile& file, int boxWidth, int boxHeight,
+                           const std::stop_token& stop) {
   // One per worker thread, kept from one photograph to the next.
-  thread_local std::string file;
-  ReadFront(path, kLargestJpeg, file);
-  ReducedJpeg eighth = DecodeJpegEighth(file);
-  if (file.capacity() > kKeptBuffer)
-    std::string().swap(file);
-  if (eighth.fault != JpegFault::None)
+  thread_local std::string bytes;
+  ReducedJpeg eighth;
+  if (file.ReadWhole(bytes))
+    eighth = DecodeJpegEighth(bytes);
+  if (bytes.capacity() > kKeptBuffer)
+    std::string().swap(bytes);
+  if (eighth.fault != JpegFault::None || eighth.width == 0 || stop.stop_requested())
     return {};
   const SIZE picture{eighth.pictureWidth, eighth.pictureHeight};
   const SIZE drawn = DrawnSize(boxWidth, boxHeight, picture);
@@ -192,18 +183,19 @@ PhotoSource FromJpegEighth(const std::string& path, int boxWidth, int boxHeight)
   const GdipBitmapOwner wrapped = WrapPixels(eighth);
   if (!wrapped)
     return {};
-  PhotoSource source{Reduce(wrapped.get(), drawn.cx, drawn.cy), picture.cx, picture.cy};
+  PhotoSource source{Reduce(wrapped.get(), drawn.cx, drawn.cy, stop), picture.cx, picture.cy};
   if (source.pixels.Handle == nullptr)
     return {};
   return source;
 }
 
-PhotoSource FromPicture(GpBitmap* picture, int boxWidth, int boxHeight) {
+PhotoSource FromPicture(GpBitmap* picture, int boxWidth, int boxHeight,
+                        const std::stop_token& stop) {
   const SIZE size = ImageSize(picture);
   if (size.cx <= 0 || size.cy <= 0)
     return {};
   const SIZE drawn = DrawnSize(boxWidth, boxHeight, size);
-  PhotoSource source{Reduce(picture, drawn.cx, drawn.cy), size.cx, size.cy};
+  PhotoSource source{Reduce(picture, drawn.cx, drawn.cy, stop), size.cx, size.cy};
   if (source.pixels.Handle == nullptr)
     return {};
   return source;
@@ -211,7 +203,7 @@ PhotoSource FromPicture(GpBitmap* picture, int boxWidth, int boxHeight) {
 
 }  // namespace
 
-TGdipBitmap Reduce(GpBitmap* picture, int targetWidth, int targetHeight) {
+TGdipBitmap Reduce(GpBitmap* picture, int targetWidth, int targetHeight, std::stop_token stop) {
   const SIZE size = ImageSize(picture);
   if (picture == nullptr || size.cx <= 0 || size.cy <= 0 || targetWidth <= 0 || targetHeight <= 0)
     return {};
@@ -232,33 +224,40 @@ TGdipBitmap Reduce(GpBitmap* picture, int targetWidth, int targetHeight) {
   if (GdipBitmapLockBits(picture, &whole, ImageLockModeRead,
                          opaque24 ? PixelFormat24bppRGB : PixelFormat32bppARGB, &data) != Ok)
     return {};
-  TGdipBitmap reduced = Average(data, opaque24, targetWidth, targetHeight);
+  TGdipBitmap reduced = Average(data, opaque24, targetWidth, targetHeight, stop);
   GdipBitmapUnlockBits(picture, &data);
   return reduced;
 }
 
-PhotoSource LoadPhotoSource(const std::string& path, int boxWidth, int boxHeight) {
-  std::string head;
-  ReadFront(path, kHeadBytes, head);
-  PhotoSource source = FromExifThumbnail(head, boxWidth, boxHeight);
-  if (source.width == 0 && StartsLikeJpeg(head))
-    source = FromJpegEighth(path, boxWidth, boxHeight);
-  if (source.width > 0)
-    return source;
-  GpStatus status = Ok;
-  const std::wstring wide = Widen(path);
-  const GdipBitmapOwner picture =
-      MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromFile, wide.c_str());
-  if (!picture)
+// The cheapest way that gives enough pixels, in this order: the Exif
+// thumbnail, the eighth of a JPEG, the whole picture. A picture whose
+// decoding would take more memory than the budget is not decoded at all.
+PhotoSource LoadPhotoSource(const std::string& path, int boxWidth, int boxHeight,
+                            std::stop_token stop) {
+  TPictureFile file(stop);
+  if (!file.Open(path))
     return {};
-  return FromPicture(picture.get(), boxWidth, boxHeight);
+  PhotoSource source = FromExifThumbnail(file.Head(), boxWidth, boxHeight, stop);
+  if (source.width > 0 || stop.stop_requested())
+    return source;
+  const PictureSize size = ReadPictureSize(file);
+  if (MayDecodeEighth(size, file.Size()))
+    source = FromJpegEighth(file, boxWidth, boxHeight, stop);
+  if (source.width > 0 || stop.stop_requested() || !MayDecodeWhole(size))
+    return source;
+  const ComPtr<IStream> stream = OpenStoppableStream(path, stop);
+  const GdipBitmapOwner picture = DecodeStream(stream.get());
+  if (!picture || stop.stop_requested())
+    return {};
+  return FromPicture(picture.get(), boxWidth, boxHeight, stop);
 }
 
-PhotoSource LoadVideoSource(const std::string& path, int boxWidth, int boxHeight) {
+PhotoSource LoadVideoSource(const std::string& path, int boxWidth, int boxHeight,
+                            std::stop_token stop) {
   TGdipBitmap frame;
-  if (!GrabVideoFrame(frame, path))
+  if (!GrabVideoFrame(frame, path, stop) || stop.stop_requested())
     return {};
-  return FromPicture(frame.Handle, boxWidth, boxHeight);
+  return FromPicture(frame.Handle, boxWidth, boxHeight, stop);
 }
 
 }  // namespace qv::win

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include "win/graphics/gdip_bitmap.h"
@@ -20,18 +21,23 @@ struct PhotoSource {
 // A JPEG with an embedded Exif thumbnail at least as large as the drawn
 // picture and of the same shape is taken from that thumbnail; a baseline
 // JPEG whose eighth-size decode is at least as large as the drawn picture
-// is taken from that; any other picture is decoded whole. A large picture
-// is then reduced by averaging its pixels in one pass over the decoder's
-// own format, instead of having GDI+ convert and scale the whole picture
-// when it draws.
-PhotoSource LoadPhotoSource(const std::string& path, int boxWidth, int boxHeight);
+// is taken from that; any other picture is decoded whole, unless its header
+// shows that decoding it would pass the memory budget (then it is empty). A
+// large picture is then reduced by averaging its pixels in one pass over
+// the decoder's own format, instead of having GDI+ convert and scale the
+// whole picture when it draws. Each stage gives up once `stop` is
+// requested, and so do the decoder's reads.
+PhotoSource LoadPhotoSource(const std::string& path, int boxWidth, int boxHeight,
+                            std::stop_token stop = {});
 
 // The middle frame of a video, reduced the same way.
-PhotoSource LoadVideoSource(const std::string& path, int boxWidth, int boxHeight);
+PhotoSource LoadVideoSource(const std::string& path, int boxWidth, int boxHeight,
+                            std::stop_token stop = {});
 
 // The picture reduced by area averaging (alpha-weighted, so transparent
 // pixels lend no colour) to targetWidth x targetHeight; a copy when the
-// target is not smaller in both directions. Empty on failure.
-TGdipBitmap Reduce(Gdiplus::GpBitmap* picture, int targetWidth, int targetHeight);
+// target is not smaller in both directions. Empty on failure or a stop.
+TGdipBitmap Reduce(Gdiplus::GpBitmap* picture, int targetWidth, int targetHeight,
+                   std::stop_token stop = {});
 
 }  // namespace qv::win

@@ -1,8 +1,15 @@
 #include "win/graphics/gdiplus_session.h"
 
+#include <atomic>
+
 #include "win/graphics/gdiplus_api.h"
 
 namespace qv::win {
+namespace {
+
+std::atomic<int> guests{0};
+
+}  // namespace
 
 TGdiplusSession::TGdiplusSession() {
   Gdiplus::GdiplusStartupInput input;  // version 1, no debug callback
@@ -11,8 +18,20 @@ TGdiplusSession::TGdiplusSession() {
 }
 
 TGdiplusSession::~TGdiplusSession() {
-  if (token_ != 0)
+  if (token_ != 0 && guests.load() == 0)
     Gdiplus::GdiplusShutdown(token_);
+}
+
+TGdiplusSession::Guest::Guest() {
+  ++guests;
+}
+
+TGdiplusSession::Guest::~Guest() {
+  --guests;
+}
+
+int TGdiplusSession::Guests() {
+  return guests.load();
 }
 
 }  // namespace qv::win

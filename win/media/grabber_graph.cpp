@@ -117,11 +117,11 @@ long BufferedBytes(ISampleGrabber& grabber) {
   return SUCCEEDED(grabber.GetCurrentBuffer(&size, nullptr)) ? size : 0;
 }
 
-bool WaitForSample(const Graph& g, unsigned timeoutMs) {
+bool WaitForSample(const Graph& g, const std::stop_token& stop, unsigned timeoutMs) {
   auto events = g.builder.As<IMediaEvent>(IID_IMediaEvent);
   const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
   while (BufferedBytes(*g.grabber) == 0) {
-    if (::GetTickCount64() >= deadline)
+    if (::GetTickCount64() >= deadline || stop.stop_requested())
       return false;
     long code = 0;
     // Wakes at once when the one-shot grabber ends the stream.
@@ -149,9 +149,10 @@ bool CopyBuffered(ISampleGrabber& grabber, TGdipBitmap& frame) {
 
 }  // namespace
 
-bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, unsigned timeoutMs) {
+bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, std::stop_token stop,
+                   unsigned timeoutMs) {
   Graph g;
-  if (!Build(g, fileName))
+  if (!Build(g, fileName) || stop.stop_requested())
     return false;
   g.grabber->SetOneShot(TRUE);
   g.grabber->SetBufferSamples(TRUE);
@@ -159,7 +160,7 @@ bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, unsigned tim
     filter->SetSyncSource(nullptr);
   SeekToMiddle(g);
   const Running running(*g.control);
-  return running.Started() && WaitForSample(g, timeoutMs) && CopyBuffered(*g.grabber, frame);
+  return running.Started() && WaitForSample(g, stop, timeoutMs) && CopyBuffered(*g.grabber, frame);
 }
 
 }  // namespace qv::win

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 namespace qv {
@@ -13,7 +14,9 @@ namespace qv::win {
 // asks for 24-bit RGB, and a null renderer. The graph runs without a clock
 // and is always stopped before it is released: a graph released while
 // running takes the process down at exit. Gives up after `timeoutMs`
-// without a frame. COM must be initialised on the calling thread.
-bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, unsigned timeoutMs = 5000);
+// without a frame, or as soon as `stop` is requested. COM must be
+// initialised on the calling thread.
+bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, std::stop_token stop = {},
+                   unsigned timeoutMs = 5000);
 
 }  // namespace qv::win

@@ -15,12 +15,12 @@ std::atomic<bool> detectorCannotGrab{false};
 
 }  // namespace
 
-bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName) {
+bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName, std::stop_token stop) {
   frame = TGdipBitmap();
   const ComApartment com(COINIT_MULTITHREADED);
   if (!com.Usable())
     return false;
-  if (!detectorCannotGrab.load()) {
+  if (!detectorCannotGrab.load() && !stop.stop_requested()) {
     switch (GrabWithDetector(fileName, frame)) {
       case DetectorResult::Grabbed:
         return true;
@@ -31,7 +31,7 @@ bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName) {
         break;
     }
   }
-  return GrabWithGraph(fileName, frame);
+  return !stop.stop_requested() && GrabWithGraph(fileName, frame, stop);
 }
 
 }  // namespace qv::win

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 namespace qv {
@@ -13,7 +14,8 @@ namespace qv::win {
 // can hand out frames; once it answers that it cannot (as under Wine), a
 // sample-grabber graph does the work from then on. COM is set up for the
 // calling thread for the duration of the call. False, with `frame` empty,
-// when the file has no video the system can decode.
-bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName);
+// when the file has no video the system can decode, or when `stop` is
+// requested while the graph waits for its frame.
+bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName, std::stop_token stop = {});
 
 }  // namespace qv::win
