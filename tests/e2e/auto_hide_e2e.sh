@@ -13,7 +13,7 @@ wait_dock_shown || fail "the dock did not show"
 glide_pointer 960 700 "$(slot_centre 1)" 1040 10
 glide_pointer "$(slot_centre 1)" 1040 960 400 10
 
-shot="$WORK/hidden.png"
+shot="$WORK/hidden.ppm"
 hidden() { screenshot "$shot" && [ "$(screen_changed "$shot" 820 1000 280 80)" -eq 0 ]; }
 wait_for 20 hidden || fail "the dock did not sink out of view"
 

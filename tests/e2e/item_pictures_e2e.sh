@@ -34,7 +34,7 @@ count=${#items[@]}
 slot0=$(((1920 - (80 + count * 50)) / 2 + 40))
 regions=()
 for ((i = 0; i < count; i++)); do regions+=($((slot0 + i * 50 + 10)) 1025 30 30); done
-shot="$WORK/items.png"
+shot="$WORK/items.ppm"
 # Dominant colour of a slot: r, g or b clearly above the other two; "-" else.
 dominant() {
   local r=$1 g=$2 b=$3

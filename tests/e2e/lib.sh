@@ -1,5 +1,39 @@
-# Shared steps of the end-to-end tests. Each test sources this file, gets its
-# own copy of the program folder and polls for what it expects.
+# Shared steps of the end-to-end tests. Every script here sources this file;
+# every check polls for what it expects, with a deadline. Two kinds of script:
+#
+# NAME_e2e.sh is one test with a dock of its own: it takes a fresh copy of the
+#   program folder (fresh_program_folder), writes what it needs there, starts
+#   the dock (start_dock) and checks; the dock is closed when the script ends.
+#   For tests of the start itself (first start, options written, a second
+#   copy), of broken or missing files, and of whatever leaves the dock unfit
+#   for the next test.
+#
+# NAME_suite.sh shares one started dock among its cases: tests that need the
+#   same items and options and leave the dock as the next case expects it. It
+#   defines
+#     prepare_dock    writes the items and options into $PROG before the start
+#     dock_ready      (optional) true once the started dock can take the cases,
+#                     polled for up to 60 s; by default, once its window exists
+#     case_CASE()     one function per case, its name at the start of a line;
+#                     the cases run in the order they are written
+#   and ends with `run_suite "$@"`. ctest runs e2e_NAME.start (fresh program
+#   folder, prepare_dock, start, dock_ready), then every case as its own test
+#   e2e_NAME.CASE, then e2e_NAME.stop; each in a shell of its own, so cases
+#   share nothing through variables. `ctest -R e2e_NAME.CASE` brings the start
+#   and the stop along. By hand (with the environment ctest gives, see
+#   CMakeLists.txt): `bash NAME_suite.sh [CASE...]` starts the dock, runs all
+#   or the named cases and stops it.
+#   A case begins with the pointer at (960, 300), away from the dock. $WORK is
+#   the suite's folder (name a case's files after the case), $PROG its program
+#   folder, $DOCK_PID the shared dock, which a case never closes. A case ends
+#   with no button held and no window of its own left open (helpers started
+#   with start_helper end with the case). A case that changes what later cases
+#   see (items, their order, the files) comes after them: put it last, and
+#   say so in its comment.
+#
+# A new test that needs a dock some suite already has joins that suite as a
+# case; a few new tests that need another dock get a suite of their own; a
+# test that must watch the dock start, or that breaks it, is a NAME_e2e.sh.
 set -euo pipefail
 QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$QV_ROOT/tools/env.sh"
@@ -10,6 +44,8 @@ WORK="$QV_E2E_WORK/$E2E_NAME"
 PROG="$WORK/QuorvaneDock"
 DOCK_PID=""
 BACKGROUND_PIDS=()
+# "suite" when the dock is a suite's and outlives this script.
+DOCK_OWNER=script
 
 fail() {
   echo "FAIL: $*" >&2
@@ -51,7 +87,7 @@ fresh_program_folder() {
 }
 
 start_dock() {
-  "$QV_WINE" "$PROG/QuorvaneDock.exe" >/dev/null 2>&1 &
+  "$QV_WINE" "$PROG/QuorvaneDock.exe" </dev/null >/dev/null 2>&1 &
   DOCK_PID=$!
 }
 
@@ -70,7 +106,7 @@ stop_dock() {
 }
 
 cleanup() {
-  stop_dock || true
+  [ "$DOCK_OWNER" = suite ] || stop_dock || true
   local pid
   for pid in "${BACKGROUND_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
 }
@@ -78,8 +114,9 @@ trap cleanup EXIT
 
 file_has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }
 
-# Screenshots of the whole test display.
-screenshot() { import -window root "$1"; }
+# Screenshots of the whole test display, as binary PPM: written and read back
+# (screen.py) without compressing or spawning a decoder, which PNG needs.
+screenshot() { import -window root -depth 8 "ppm:$1"; }
 screen_changed() { python3 "$QV_ROOT/tests/e2e/screen.py" changed "$@"; }
 screen_mean() { python3 "$QV_ROOT/tests/e2e/screen.py" mean "$@"; }
 
@@ -120,11 +157,71 @@ glide_pointer() { # x0 y0 x1 y1 steps
   done
 }
 
-# Waits until the dock stands shown: its first icon drawn at rest.
-wait_dock_shown() {
-  local shot="$WORK/shown.png"
-  shown() {
-    screenshot "$shot" && [ "$(screen_changed "$shot" $((SLOT0 + 10)) 1020 30 30)" -ge 300 ]
-  }
-  wait_for 30 shown
+# True when the dock stands shown: its first icon drawn at rest.
+dock_shown() {
+  local shot="$WORK/shown.ppm"
+  screenshot "$shot" && [ "$(screen_changed "$shot" $((SLOT0 + 10)) 1020 30 30)" -ge 300 ]
+}
+wait_dock_shown() { wait_for 30 dock_shown; }
+
+# A suite's steps (see the top of this file).
+dock_ready() { dock_window_exists; }
+suite_cases() { sed -nE 's/^case_([a-z0-9_]+)\(\).*/\1/p' "$0"; }
+suite_dock_file() { echo "$WORK/dock.pid"; }
+
+suite_start() {
+  # A run cut short may have left the suite's dock behind.
+  suite_stop >/dev/null
+  fresh_program_folder
+  prepare_dock
+  start_dock
+  echo "$DOCK_PID" >"$(suite_dock_file)"
+  wait_for 60 dock_ready || fail "the suite's dock did not get ready"
+  process_alive "$DOCK_PID" || fail "the suite's dock ended"
+  DOCK_OWNER=suite
+  echo "$E2E_NAME: dock started"
+}
+
+suite_case() {
+  declare -F "case_$1" >/dev/null || fail "$E2E_NAME has no case $1"
+  [ -f "$(suite_dock_file)" ] || fail "the suite's dock was not started"
+  DOCK_PID=$(cat "$(suite_dock_file)")
+  DOCK_OWNER=suite
+  process_alive "$DOCK_PID" || fail "the suite's dock is no longer running"
+  xdotool mousemove 960 300
+  "case_$1"
+}
+
+suite_stop() {
+  [ -f "$(suite_dock_file)" ] || return 0
+  DOCK_PID=$(cat "$(suite_dock_file)")
+  rm -f "$(suite_dock_file)"
+  stop_dock
+  echo "$E2E_NAME: dock stopped"
+}
+
+# The whole suite, or the named cases, in one go: for a run by hand.
+run_whole_suite() {
+  local cases=("$@") name failed=0
+  [ $# -gt 0 ] || mapfile -t cases < <(suite_cases)
+  "$BASH" "$0" start || fail "the suite's dock did not start"
+  for name in "${cases[@]}"; do
+    if "$BASH" "$0" case "$name"; then echo "passed: $name"; else
+      echo "FAILED: $name"
+      failed=$((failed + 1))
+    fi
+  done
+  "$BASH" "$0" stop
+  echo "$E2E_NAME: $((${#cases[@]} - failed)) passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+run_suite() {
+  case ${1:-} in
+    start) suite_start ;;
+    case) suite_case "${2:?which case}" ;;
+    stop) suite_stop ;;
+    list) suite_cases ;;
+    *) run_whole_suite "$@" ;;
+  esac
 }

@@ -1,26 +1,58 @@
 #!/usr/bin/env python3
 """Reads regions of a screenshot for the end-to-end tests.
 
-    screen.py changed PNG X Y W H [X Y W H ...]
+    screen.py changed PICTURE X Y W H [X Y W H ...]
         for each region, the number of pixels that differ from the desktop
         background (the commonest colour of a few points along the top and
         the sides, so one stray window does not mislead it)
-    screen.py mean PNG X Y W H [X Y W H ...]
+    screen.py mean PICTURE X Y W H [X Y W H ...]
         for each region, its mean colour "r g b"
 
-One line of output per region. The picture is decoded once per call.
+One line of output per region. The picture is decoded once per call: a
+binary PPM with 8-bit samples (what lib.sh's screenshots are) is read here
+directly, any other picture through ImageMagick.
 """
 
 import subprocess
 import sys
 
 
+def read_ppm(data):
+    """(width, height, rgb) of a binary PPM with 8-bit samples, else None."""
+    if not data.startswith(b"P6"):
+        return None
+    fields, at = [], 2
+    while len(fields) < 3:
+        while at < len(data) and data[at:at + 1].isspace():
+            at += 1
+        if data[at:at + 1] == b"#":
+            at = data.index(b"\n", at)
+            continue
+        end = at
+        while end < len(data) and data[end:end + 1].isdigit():
+            end += 1
+        if end == at:
+            return None
+        fields.append(int(data[at:end]))
+        at = end
+    width, height, maxval = fields
+    rgb = data[at + 1:at + 1 + width * height * 3]
+    if maxval != 255 or len(rgb) != width * height * 3:
+        return None
+    return width, height, rgb
+
+
 class Picture:
-    def __init__(self, png):
-        size = subprocess.run(["identify", "-format", "%w %h", png], check=True,
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            ppm = read_ppm(f.read())
+        if ppm:
+            self.width, self.height, self.rgb = ppm
+            return
+        size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
                               capture_output=True, text=True).stdout.split()
         self.width, self.height = int(size[0]), int(size[1])
-        self.rgb = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
+        self.rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
                                   capture_output=True).stdout
 
     def pixel(self, x, y):

@@ -34,7 +34,7 @@ wait_for 60 dock_window_exists || fail "no dock window"
 # Default skin and options: 50 px slots, a 24 px separator, 40 px borders.
 panel_width=$((40 + 11 * 50 + 24 + 40))
 first=$(((1920 - panel_width) / 2 + 40))
-shot="$WORK/dock.png"
+shot="$WORK/dock.ppm"
 
 # One region per item: where its picture is, and where a folder's blue is.
 x=$first
