@@ -263,6 +263,20 @@ TEST_F(DockRendererTest, CaptionBubblePointsAtTheMiddleOfItsItemAndEmptyOnesAreN
   }
 }
 
+TEST_F(DockRendererTest, ACaptionChangedAfterComposingIsDrawnAnew) {
+  TDock* hovered = AddIcon(kBlue);
+  hovered->Caption = "Go";
+  items_.Refs.HoverItem = hovered;
+  Paint();
+  const RECT composed = renderer_.CaptionRect();
+  hovered->Caption = "A caption several times longer";
+  renderer_.DrawCaption();
+  const RECT changed = renderer_.CaptionRect();
+  EXPECT_GT(changed.right - changed.left, 2 * (composed.right - composed.left));
+  EXPECT_TRUE(
+      AnyDrawn(renderer_.IconSurface, changed.left, composed.left, changed.top, changed.bottom));
+}
+
 TEST_F(DockRendererTest, TheMiddlePieceIsRepeatedWhenTiledAndStretchedOtherwise) {
   const Argb stripes[] = {kRed, kGreen, kBlue, kWhite};
   skin_.Images[SkinElementIndex(SkinElement::MiddleBorder)] = test::StripedPicture(stripes, 8);

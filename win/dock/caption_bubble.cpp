@@ -1,5 +1,7 @@
 #include "win/dock/caption_bubble.h"
 
+#include <algorithm>
+
 #include "win/dock/picture_ops.h"
 
 namespace qv::win {
@@ -13,6 +15,7 @@ constexpr Argb kCaptionText = ComposeArgb(255, 224, 224, 224);
 constexpr int kCornerBox = 15;
 constexpr int kTipWidth = 12;
 constexpr int kTipHeight = 6;
+constexpr size_t kMostPictures = 128;
 
 void SetCaptionFont(TGdipDIB& dib) {
   dib.SetFont("arial", 8, FontStyleBold);
@@ -42,30 +45,48 @@ GdipPathOwner BubbleOutline(int w, int h) {
 
 }  // namespace
 
-const TGdipDIB& TCaptionBubble::For(std::string_view caption, TGdipDIB& measure) {
-  if (drawn_ && caption == caption_)
-    return picture_;
-  caption_ = caption;
-  drawn_ = true;
-  SetCaptionFont(measure);
-  Draw(measure.MeasureText(caption));
-  return picture_;
+PixelView TCaptionBubble::For(std::string_view caption, TGdipDIB& measure) {
+  auto kept = pictures_.find(std::string(caption));
+  if (kept == pictures_.end()) {
+    // A docklet may change its caption without end.
+    if (pictures_.size() >= kMostPictures)
+      pictures_.clear();
+    SetCaptionFont(measure);
+    Picture drawn = Draw(caption, measure.MeasureText(caption));
+    kept = pictures_.emplace(std::string(caption), std::move(drawn)).first;
+  }
+  Picture& picture = kept->second;
+  return PixelView{picture.Pixels.data(), picture.Width, picture.Height, picture.Width};
 }
 
-void TCaptionBubble::Draw(SIZE text) {
-  const int w = text.cx + 20;
-  const int h = text.cy + 12;
-  picture_.SetSize(w, h);
-  picture_.Clear();
-  GpGraphics* graphics = picture_.Graphics();
+void TCaptionBubble::KeepOnly(const std::unordered_set<std::string>& captions) {
+  std::erase_if(pictures_, [&](const auto& kept) { return !captions.contains(kept.first); });
+}
+
+TCaptionBubble::Picture TCaptionBubble::Draw(std::string_view caption, SIZE text) {
+  Picture picture;
+  picture.Width = text.cx + 20;
+  picture.Height = text.cy + 12;
+  const int w = picture.Width;
+  const int h = picture.Height;
+  canvas_.SetSize(w, h);
+  canvas_.Clear();
+  GpGraphics* graphics = canvas_.Graphics();
   // Grey-scale smoothing: sub-pixel text needs an opaque background.
   GdipSetTextRenderingHint(graphics, TextRenderingHintAntiAliasGridFit);
   const GdipPathOwner outline = BubbleOutline(w, h);
-  picture_.SetBrushColor(kBubbleFill);
-  GdipFillPath(graphics, picture_.Brush(), outline.get());
-  SetCaptionFont(picture_);
-  picture_.SetBrushColor(kCaptionText);
-  picture_.DrawText(RECT{0, 0, w, h - 5}, caption_);
+  canvas_.SetBrushColor(kBubbleFill);
+  GdipFillPath(graphics, canvas_.Brush(), outline.get());
+  SetCaptionFont(canvas_);
+  canvas_.SetBrushColor(kCaptionText);
+  canvas_.DrawText(RECT{0, 0, w, h - 5}, caption);
+  const PixelView drawn = ViewOf(canvas_);
+  if (drawn.Top == nullptr || drawn.Width != w || drawn.Height != h)
+    return Picture{};
+  picture.Pixels.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(drawn.Row(y), w, &picture.Pixels[static_cast<size_t>(y) * w]);
+  return picture;
 }
 
 }  // namespace qv::win

@@ -22,6 +22,12 @@ void TDockRenderer::ClearCaption() {
   Erase(captionRect_);
 }
 
+void TDockRenderer::PrepareCaption(const TDock& item) {
+  // Without a drawing context there is nothing to measure the text on.
+  if (!item.Caption.empty() && IconSurface.Graphics() != nullptr)
+    bubble_.For(item.Caption, IconSurface);
+}
+
 void TDockRenderer::DrawCaption() {
   ClearCaption();
   const DockState& state = context_.State;
@@ -39,9 +45,9 @@ void TDockRenderer::DrawCaption() {
   if (hover->Caption.empty())
     return;
 
-  const TGdipDIB& bubble = bubble_.For(hover->Caption, IconSurface);
-  const int w = bubble.Width();
-  const int h = bubble.Height();
+  const PixelView bubble = bubble_.For(hover->Caption, IconSurface);
+  const int w = bubble.Width;
+  const int h = bubble.Height;
   const LayoutInput input = MakeLayoutInput(context_);
   const int lift = input.Dock3D ? kCaptionLift3D : kCaptionLiftFlat;
   const RECT slot = SlotOf(*hover);
@@ -53,7 +59,7 @@ void TDockRenderer::DrawCaption() {
   const PixelView target = ViewOf(IconSurface);
   const ScaleSpec spec =
       SpecFor(captionRect_, target.Width, target.Height, state.CaptionAlpha, 1.0f);
-  scaler_.Scale(ViewOf(bubble), spec, captionPixels_);
+  scaler_.Scale(bubble, spec, captionPixels_);
   const PixelView pixels{captionPixels_.data(), spec.PartWidth(), spec.PartHeight(),
                          spec.PartWidth()};
   LayOver(pixels, target, captionRect_.left + spec.PartLeft, captionRect_.top + spec.PartTop);

@@ -82,9 +82,13 @@ void TDockRenderer::RepaintNeighbours(TDock* item) {
 
 void TDockRenderer::ForgetGoneItems() {
   std::unordered_set<const TDock*> present;
-  for (const TDock* item = context_.Items.First(); item != nullptr; item = item->Next)
+  std::unordered_set<std::string> captions;
+  for (const TDock* item = context_.Items.First(); item != nullptr; item = item->Next) {
     present.insert(item);
+    captions.insert(item->Caption);
+  }
   std::erase_if(slotPictures_, [&](const auto& kept) { return !present.contains(kept.first); });
+  bubble_.KeepOnly(captions);
 }
 
 void TDockRenderer::EraseOutsidePanel() {

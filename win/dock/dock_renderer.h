@@ -119,6 +119,8 @@ class TDockRenderer {
   void DrawIndicator(const TDock& item, SlotPictures& kept, const RECT& icon);
   // Drops what was kept for items no longer on the dock.
   void ForgetGoneItems();
+  // Draws the item's caption bubble ahead of the first hover.
+  void PrepareCaption(const TDock& item);
 
   TDock* FindDocklet(int32_t dockletIndex, int32_t dockletId) const;
   RECT SlotOf(const TDock& item) const;

@@ -154,6 +154,7 @@ void TDockRenderer::PrepareItem(TDock* item, bool draw) {
     ComposeSeparator(*item, context_);
   else
     ComposeItem(*item, context_, Hooks);
+  PrepareCaption(*item);
   if (draw)
     DrawItem(item);
 }
