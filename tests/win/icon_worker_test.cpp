@@ -116,6 +116,18 @@ TEST_F(Thumbnails, ReduceAveragesAreasAndTransparentPixelsLendNoColour) {
   TGdipBitmap same = Reduce(picture.Handle, 8, 8);
   EXPECT_EQ(same.Width, 4);
   EXPECT_EQ(PixelOf(same, 3, 1), 0x00FFFFFFu);
+
+  // Pixels without alpha (as many BMPs decode) are opaque, whatever their
+  // unused fourth byte holds.
+  uint32_t rgb[] = {0x00FF0000, 0x12FF0000, 0x000000FF, 0x340000FF};
+  GpBitmap* opaque = nullptr;
+  ASSERT_EQ(GdipCreateBitmapFromScan0(4, 1, 16, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(rgb),
+                                      &opaque),
+            Ok);
+  TGdipBitmap halves = Reduce(opaque, 2, 1);
+  GdipDisposeImage(opaque);
+  EXPECT_EQ(PixelOf(halves, 0, 0), 0xFFFF0000u);
+  EXPECT_EQ(PixelOf(halves, 1, 0), 0xFF0000FFu);
 }
 
 TEST_F(Thumbnails, LargePhotosUseAFittingExifThumbnail) {

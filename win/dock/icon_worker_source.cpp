@@ -39,11 +39,16 @@ struct RowSums {
   std::vector<uint64_t> sums;
 };
 
-void AddRow(const BYTE* row, int width, bool opaque24, const std::vector<int>& column,
+// How the locked pixels lie: opaque with 3 or 4 bytes each (the fourth
+// unused), or with alpha.
+enum class Layout { Opaque24, Opaque32, Alpha32 };
+
+void AddRow(const BYTE* row, int width, Layout layout, const std::vector<int>& column,
             RowSums& acc) {
   uint64_t* s = acc.sums.data();
-  if (opaque24) {
-    for (int x = 0; x < width; ++x, row += 3) {
+  if (layout != Layout::Alpha32) {
+    const int step = layout == Layout::Opaque24 ? 3 : 4;
+    for (int x = 0; x < width; ++x, row += step) {
       uint64_t* p = s + 4 * column[x];
       p[0] += 255;
       p[1] += 255u * row[2];
@@ -70,7 +75,7 @@ uint32_t Average(const uint64_t* p, uint64_t count) {
   return alpha << 24 | channel(1) << 16 | channel(2) << 8 | channel(3);
 }
 
-TGdipBitmap Average(const BitmapData& source, bool opaque24, int targetWidth, int targetHeight,
+TGdipBitmap Average(const BitmapData& source, Layout layout, int targetWidth, int targetHeight,
                     const std::stop_token& stop) {
   const int sw = static_cast<int>(source.Width);
   const int sh = static_cast<int>(source.Height);
@@ -96,7 +101,7 @@ TGdipBitmap Average(const BitmapData& source, bool opaque24, int targetWidth, in
     std::fill(acc.sums.begin(), acc.sums.end(), 0);
     for (int y = y0; y < y1; ++y)
       AddRow(static_cast<const BYTE*>(source.Scan0) + static_cast<ptrdiff_t>(source.Stride) * y, sw,
-             opaque24, column, acc);
+             layout, column, acc);
     auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<BYTE*>(target.Bits) +
                                             static_cast<ptrdiff_t>(target.LockData.Stride) * ty);
     for (int tx = 0; tx < targetWidth; ++tx)
@@ -214,17 +219,22 @@ TGdipBitmap Reduce(GpBitmap* picture, int targetWidth, int targetHeight, std::st
   }
   targetWidth = std::min<int>(targetWidth, size.cx);
   targetHeight = std::min<int>(targetHeight, size.cy);
-  // JPEGs decode to 24-bit RGB: read them as they are rather than have
-  // GDI+ convert the whole picture to ARGB first.
+  // JPEGs decode to 24-bit RGB and BMPs often to 32-bit RGB: read them as
+  // they are rather than have GDI+ convert the whole picture to ARGB first,
+  // which for a large picture is a second copy of it.
   PixelFormat format = 0;
   GdipGetImagePixelFormat(picture, &format);
-  const bool opaque24 = format == PixelFormat24bppRGB;
+  Layout layout = Layout::Alpha32;
+  PixelFormat locked = PixelFormat32bppARGB;
+  if (format == PixelFormat24bppRGB || format == PixelFormat32bppRGB) {
+    layout = format == PixelFormat24bppRGB ? Layout::Opaque24 : Layout::Opaque32;
+    locked = format;
+  }
   const GpRect whole(0, 0, size.cx, size.cy);
   BitmapData data{};
-  if (GdipBitmapLockBits(picture, &whole, ImageLockModeRead,
-                         opaque24 ? PixelFormat24bppRGB : PixelFormat32bppARGB, &data) != Ok)
+  if (GdipBitmapLockBits(picture, &whole, ImageLockModeRead, locked, &data) != Ok)
     return {};
-  TGdipBitmap reduced = Average(data, opaque24, targetWidth, targetHeight, stop);
+  TGdipBitmap reduced = Average(data, layout, targetWidth, targetHeight, stop);
   GdipBitmapUnlockBits(picture, &data);
   return reduced;
 }
