@@ -1,6 +1,8 @@
 #include "win/dock/caption_bubble.h"
 
+#include "win/common/utf.h"
 #include "win/dock/picture_ops.h"
+#include "win/shell/fit.h"
 
 namespace qv::win {
 namespace {
@@ -13,6 +15,7 @@ constexpr Argb kCaptionText = ComposeArgb(255, 224, 224, 224);
 constexpr int kCornerBox = 15;
 constexpr int kTipWidth = 12;
 constexpr int kTipHeight = 6;
+constexpr int kTextPadding = 20;
 
 void SetCaptionFont(TGdipDIB& dib) {
   dib.SetFont("arial", 8, FontStyleBold);
@@ -40,20 +43,32 @@ GdipPathOwner BubbleOutline(int w, int h) {
   return path;
 }
 
+std::string FitCaption(std::string_view caption, float limit, TGdipDIB& measure) {
+  bool truncated = false;
+  const std::wstring fitted = FitTextToWidth(
+      measure.Graphics(), measure.Font(), measure.StringFormat(), Widen(caption), limit, truncated);
+  return truncated ? Narrow(fitted) : std::string(caption);
+}
+
 }  // namespace
 
 const TGdipDIB& TCaptionBubble::For(std::string_view caption, TGdipDIB& measure) {
+  // No bubble is wider than the dock, so only the start of a caption can
+  // ever show: the rest is never converted, measured or kept.
+  const auto limit = static_cast<float>(measure.Width() - kTextPadding);
+  caption = FittingPrefix(caption, limit);
   if (drawn_ && caption == caption_)
     return picture_;
   caption_ = caption;
   drawn_ = true;
   SetCaptionFont(measure);
-  Draw(measure.MeasureText(caption));
+  shown_ = FitCaption(caption_, limit, measure);
+  Draw(measure.MeasureText(shown_));
   return picture_;
 }
 
 void TCaptionBubble::Draw(SIZE text) {
-  const int w = text.cx + 20;
+  const int w = text.cx + kTextPadding;
   const int h = text.cy + 12;
   picture_.SetSize(w, h);
   picture_.Clear();
@@ -65,7 +80,7 @@ void TCaptionBubble::Draw(SIZE text) {
   GdipFillPath(graphics, picture_.Brush(), outline.get());
   SetCaptionFont(picture_);
   picture_.SetBrushColor(kCaptionText);
-  picture_.DrawText(RECT{0, 0, w, h - 5}, caption_);
+  picture_.DrawText(RECT{0, 0, w, h - 5}, shown_);
 }
 
 }  // namespace qv::win

@@ -17,13 +17,14 @@ class TCaptionBubble {
  public:
   // The picture for `caption`, measured on `measure` (whose font this sets
   // to the caption font). The picture is (text width + 20) x (text height
-  // + 12).
+  // + 12); a caption too long for `measure`'s width is cut with "...".
   const TGdipDIB& For(std::string_view caption, TGdipDIB& measure);
 
  private:
   void Draw(SIZE text);
 
-  std::string caption_;
+  std::string caption_;  // as much of it as can ever be shown
+  std::string shown_;
   bool drawn_ = false;
   TGdipDIB picture_;
 };
