@@ -194,7 +194,7 @@ void WriteOptions(const DockOptions& options, TSettings& settings) {
   WriteGridHover(options, settings);
 }
 
-bool SaveOptions(const DockOptions& options, TSettings& settings) {
+io::WriteResult SaveOptions(const DockOptions& options, TSettings& settings) {
   WriteOptions(options, settings);
   return settings.Save();
 }

@@ -74,7 +74,7 @@ DockOptions ReadOptions(TSettings& settings);
 // Writes the options into the document (opacities back as percent) ...
 void WriteOptions(const DockOptions& options, TSettings& settings);
 // ... and then saves the file.
-bool SaveOptions(const DockOptions& options, TSettings& settings);
+io::WriteResult SaveOptions(const DockOptions& options, TSettings& settings);
 
 // The opacity of an icon while it is dragged, read at use.
 uint8_t TransMoveItemOpacity(TSettings& settings);

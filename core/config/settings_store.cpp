@@ -64,9 +64,9 @@ SettingsLoadResult TSettings::Load() {
   return SettingsLoadResult::Unreadable;
 }
 
-bool TSettings::Save() {
+io::WriteResult TSettings::Save() {
   if (keep_file_ || FileName.empty())
-    return false;
+    return {};
   return io::WriteFileAtomically(FileName, ToText());
 }
 

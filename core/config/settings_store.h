@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/io/file_store.h"
+
 namespace qv {
 
 // What Load found on disk.
@@ -30,9 +32,10 @@ class TSettings {
   pugi::xml_document Document;
 
   SettingsLoadResult Load();
-  // Writes the document atomically. False when the write fails or when the
-  // last Load could not read the file, which must then stay as it is.
-  bool Save();
+  // Writes the document atomically. Fails with the system's reason when the
+  // write fails, and without one (nothing written) when the last Load could
+  // not read the file, which must then stay as it is.
+  io::WriteResult Save();
 
   // Replaces the document with `text`. False (and an empty document) unless
   // `text` is well-formed XML with the single document element `settings`.

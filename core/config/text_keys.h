@@ -119,9 +119,10 @@ enum class TextId : int {
   AutoResizeDock = 106,
   IconMirrorBlurValue = 107,
   EnableMagnification = 108,
+  SaveFailed = 109,  // one text placeholder: the path of the file not saved
 };
 
-inline constexpr std::size_t kTextCount = 109;
+inline constexpr std::size_t kTextCount = 110;
 
 // Element names inside `language`, indexed by TextId.
 inline constexpr std::array<std::string_view, kTextCount> TextKeys = {
@@ -234,6 +235,7 @@ inline constexpr std::array<std::string_view, kTextCount> TextKeys = {
     "autoresizedock",
     "iconmirrorblurvalue",
     "enablemagnification",
+    "savefailed",
 };
 
 // Slider labels of the options dialog: each text holds one integer

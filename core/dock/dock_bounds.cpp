@@ -1,5 +1,7 @@
 #include "core/dock/dock_bounds.h"
 
+#include "core/dock/magnification.h"
+
 namespace qv {
 namespace {
 
@@ -22,7 +24,8 @@ Rect DockShownBounds(const LayoutInput& input) {
 
 bool IsOverDock(int32_t screenX, int32_t screenY, const LayoutInput& input, int32_t panelLeft,
                 int32_t panelWidth) {
-  const int32_t tallest = input.Magnification ? input.LargeIconSize : input.IconSize;
+  const int32_t zoom = input.Magnification ? ZoomRange(input.LargeIconSize, input.IconSize) : 0;
+  const int32_t tallest = input.IconSize + zoom;
   const int32_t bottom = DockBottom(input);
   const bool inRows = bottom - tallest - kBandSlack < screenY && screenY <= bottom;
   const bool inColumns = panelLeft + input.LeftBorderWidth <= screenX &&

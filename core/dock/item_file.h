@@ -5,6 +5,7 @@
 
 #include "core/dock/item_file_env.h"
 #include "core/dock/item_list.h"
+#include "core/io/file_store.h"
 
 // The dock's items on disk (DockItems.xml). Loading rebuilds the whole list,
 // saving writes the whole list; neither keeps the document open in between.
@@ -45,8 +46,9 @@ void MakeDefaultItems(TDockList& list, ItemFileEnvironment& env);
 std::string ItemsToText(const TDockList& list, ItemFileEnvironment& env);
 
 // Replaces the file atomically with ItemsToText: a crash leaves the old file
-// or the new one, never neither. False when the write failed.
-bool SaveItems(const TDockList& list, const std::string& fileName, ItemFileEnvironment& env);
+// or the new one, never neither. On failure the result holds the reason.
+io::WriteResult SaveItems(const TDockList& list, const std::string& fileName,
+                          ItemFileEnvironment& env);
 
 // Gives the entries of folder stacks the custom pictures that the file's
 // `specicons` element keeps for them (matched by path, ignoring case) and

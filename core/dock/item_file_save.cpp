@@ -114,7 +114,8 @@ std::string ItemsToText(const TDockList& list, ItemFileEnvironment& env) {
   return data.ToText();
 }
 
-bool SaveItems(const TDockList& list, const std::string& fileName, ItemFileEnvironment& env) {
+io::WriteResult SaveItems(const TDockList& list, const std::string& fileName,
+                          ItemFileEnvironment& env) {
   return io::WriteFileAtomically(fileName, ItemsToText(list, env));
 }
 

@@ -1,5 +1,6 @@
 #include "core/dock/magnification.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/dock/item_kind.h"
@@ -35,8 +36,12 @@ bool IsSeparator(const TDock& item) {
   return KindOf(item) == DockItemKind::Separator;
 }
 
+int32_t ZoomRange(int32_t largeSize, int32_t restSize) {
+  return std::max(largeSize - restSize, 0);
+}
+
 double ZoomGain(const LayoutInput& input) {
-  const double range = input.LargeIconSize - input.IconSize;
+  const double range = ZoomRange(input.LargeIconSize, input.IconSize);
   return range - range * input.ZoomStep / kZoomSteps;
 }
 

@@ -10,8 +10,13 @@ namespace qv {
 
 bool IsSeparator(const TDock& item);
 
+// How much an icon of `restSize` grows at full zoom. A large size below the
+// rest size (the fallback 40 of "iconlargesize" under 50 px icons) means no
+// magnification: an icon never shrinks under the pointer.
+int32_t ZoomRange(int32_t largeSize, int32_t restSize);
+
 // How much the hovered item grows at the input's zoom step: the full
-// difference between the large and the rest size at step 0, nothing at 3.
+// ZoomRange at step 0, nothing at 3.
 double ZoomGain(const LayoutInput& input);
 
 // The item's size along the row. Only the hovered item and its two direct

@@ -1,6 +1,7 @@
 #include "core/dock/relayout.h"
 
 #include "core/dock/geometry.h"
+#include "core/dock/magnification.h"
 
 namespace qv {
 namespace {
@@ -34,7 +35,7 @@ ResizeResult Grow(const TDockList& list, const LayoutInput& input, int32_t confi
   ResizeResult result = Resizing(input.IconSize);
   for (;;) {
     result.PanelWidth = WidthAt(list, input, result.IconSize);
-    const int32_t magnifiedExtra = 2 * (input.LargeIconSize - result.IconSize);
+    const int32_t magnifiedExtra = 2 * ZoomRange(input.LargeIconSize, result.IconSize);
     if (result.PanelWidth + magnifiedExtra >= input.WindowWidth ||
         result.IconSize >= configuredIconSize)
       return result;

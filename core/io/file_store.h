@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,25 @@ struct ReadResult {
 
 ReadResult ReadWholeFile(const std::string& path);
 
+// How a write ended. On failure `SystemError` holds the system's own code
+// for the reason (errno; GetLastError on Windows) for SystemErrorText.
+struct WriteResult {
+  bool Ok = false;
+  uint32_t SystemError = 0;
+
+  explicit operator bool() const { return Ok; }
+};
+
 // Writes a temporary file beside `path`, flushes it to the disk and then
 // replaces `path` with it, so a crash leaves either the old or the new file.
-// On failure the old file is untouched and the temporary file is removed.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The replaced file keeps its attributes and permissions. A file without
+// write permission (read-only) is never replaced: the user made it so, and
+// the save fails as access denied. On failure the old file is untouched and
+// the temporary file is removed.
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The system's own wording for a WriteResult's SystemError, in UTF-8.
+std::string SystemErrorText(uint32_t code);
 
 // Renames an unreadable file out of the way ("<path><suffix>", or with a
 // number after it when that name is taken) and returns the new name.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/io/move_aside_name.h"
 #include "core/io/path_rules.h"
@@ -21,7 +22,8 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+      ::close(fd_);
   }
   int get() const { return fd_; }
   int release() {
@@ -37,11 +39,28 @@ class Fd {
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
     bytes.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+// A file nobody may write is one its owner locked: rename() would replace
+// it all the same, so the check is made here.
+bool IsWritable(const struct stat& file) {
+  return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// errno after a failed call; EIO for a short write that set none.
+int LastError() {
+  return errno != 0 ? errno : EIO;
+}
+
+WriteResult Failed(int error) {
+  return {false, static_cast<uint32_t>(error)};
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -60,28 +79,52 @@ ReadResult ReadWholeFile(const std::string& path) {
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {ReadStatus::Failed, {}};
-    if (n == 0) break;
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return {ReadStatus::Failed, {}};
+    if (n == 0)
+      break;
     result.bytes.append(buffer, static_cast<size_t>(n));
   }
   return result;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  if (replacing && !IsWritable(old))
+    return Failed(EACCES);
+  const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
   std::string temp = path + ".tmp";
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) return false;
-  bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  ok = ::close(fd.release()) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+  if (fd.get() < 0)
+    return Failed(errno);
+  // The creation mode passes through the umask; the replaced file's
+  // permissions are taken over whole.
+  errno = 0;
+  int error = 0;
+  if (replacing && ::fchmod(fd.get(), mode) != 0)
+    error = LastError();
+  else if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
+    error = LastError();
+  if (::close(fd.release()) != 0 && error == 0)
+    error = LastError();
+  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
+    error = LastError();
+  if (error != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return Failed(error);
   }
   // Make the rename itself durable.
   Fd dir(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
-  return true;
+  if (dir.get() >= 0)
+    ::fsync(dir.get());
+  return {true, 0};
+}
+
+std::string SystemErrorText(uint32_t code) {
+  return std::strerror(static_cast<int>(code));
 }
 
 std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix) {
@@ -92,7 +135,8 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
       ::unlink(path.c_str());
       return target;
     }
-    if (errno != EEXIST) return std::nullopt;
+    if (errno != EEXIST)
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -109,7 +153,8 @@ bool DirectoryExists(const std::string& path) {
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) return false;
+  if (fd.get() < 0)
+    return false;
   bool ok = WriteAll(fd.get(), bytes);
   return ::close(fd.release()) == 0 && ok;
 }
@@ -117,7 +162,8 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix) {
   std::vector<std::string> names;
   DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return names;
+  if (dir == nullptr)
+    return names;
   while (dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
     if (EndsWithIgnoringCase(name, suffix) && FileExists(folder + "/" + name)) {
@@ -130,11 +176,13 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view s
 }
 
 bool CreateDirectories(const std::string& path) {
-  if (path.empty()) return false;
+  if (path.empty())
+    return false;
   for (size_t i = 1; i <= path.size(); ++i) {
     if (i == path.size() || path[i] == '/') {
       std::string part = path.substr(0, i);
-      if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+      if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+        return false;
     }
   }
   return DirectoryExists(path);
@@ -144,15 +192,19 @@ namespace {
 
 bool RemoveTree(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT;
   // A link is removed as itself; what it points at is left alone.
-  if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0;
+  if (!S_ISDIR(st.st_mode))
+    return ::unlink(path.c_str()) == 0;
   DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return false;
+  if (dir == nullptr)
+    return false;
   bool ok = true;
   while (dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
+    if (name == "." || name == "..")
+      continue;
     ok = RemoveTree(path + "/" + name) && ok;
   }
   ::closedir(dir);
@@ -162,9 +214,11 @@ bool RemoveTree(const std::string& path) {
 }  // namespace
 
 bool DeleteDirectoryTree(const std::string& path) {
-  if (!IsDeletableTreePath(path)) return false;
+  if (!IsDeletableTreePath(path))
+    return false;
   std::string trimmed = path;
-  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  while (trimmed.size() > 1 && trimmed.back() == '/')
+    trimmed.pop_back();
   return RemoveTree(trimmed);
 }
 

@@ -245,6 +245,8 @@ const NormaliseCase kNormaliseCases[] = {
     {{{"iconsize", "33"}, {"iconlargesize", "32"}}, {"iconlargesize", "40"}},
     {{{"iconsize", "33"}, {"iconlargesize", "33"}}, {"iconlargesize", "32"}},
     {{{"iconlargesize", "501"}}, {"iconlargesize", "40"}},
+    // Kept below the resting 50 as stored; the layout then magnifies nothing.
+    {{{"iconlargesize", "0"}}, {"iconlargesize", "40"}},
     {{{"minwindowstepcount", "5"}}, {"minwindowstepcount", "20"}},
     {{{"minwindowstepcount", "100"}}, {"minwindowstepcount", "100"}},
     {{{"bordericon", "21"}}, {"bordericon", "0"}},

@@ -84,6 +84,12 @@ TEST(MagnificationTest, ItemSizesAroundThePointer) {
       {"hovered separator", "i|i", true, 1, 0.5, 0, 68, {58, 30, 58}},
       {"half rounds down to even", "iii", true, 1, 0.5, 0, 53, {50, 53, 50}},
       {"half rounds up to even", "iii", true, 1, 0.5, 0, 55, {52, 55, 52}},
+      // A large size below the rest size (the fallback 40 under 50 px
+      // icons) magnifies nothing: no icon shrinks under the pointer.
+      {"large below rest, middle", "iiiii", true, 2, 0.25, 0, 40, {48, 48, 48, 48, 48}},
+      {"large below rest, first", "iiii", true, 0, 1.0, 0, 40, {48, 48, 48, 48}},
+      {"large below rest, separator", "i|i", true, 1, 0.5, 0, 40, {48, 10, 48}},
+      {"large equal to rest", "iii", true, 1, 0.5, 0, 48, {48, 48, 48}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,6 +307,12 @@ TEST(DockBoundsTest, SensitiveBandEdges) {
     EXPECT_EQ(IsOverDock(c.x, c.y, input, 100, 200), c.over)
         << c.magnification << " " << c.x << "," << c.y;
   }
+  // A large size below the rest size magnifies nothing: the band is that
+  // of the icons at rest.
+  LayoutInput below = BaseInput();
+  below.LargeIconSize = 40;
+  EXPECT_FALSE(IsOverDock(150, 727, below, 100, 200));
+  EXPECT_TRUE(IsOverDock(150, 728, below, 100, 200));
   const LayoutInput input = BaseInput();
   EXPECT_FALSE(IsAtBottomEdge(788, input));
   EXPECT_TRUE(IsAtBottomEdge(789, input));

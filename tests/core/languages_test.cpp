@@ -226,7 +226,8 @@ TEST(ShippedLanguages, AreCompleteWithTheirPlaceholders) {
       EXPECT_FALSE(text.empty()) << file << ": " << TextKeys[id];
       const Placeholders found = CountPlaceholders(text);
       EXPECT_EQ(found.integers, IsSliderLabelPattern(text_id) ? 1 : 0) << file << ": " << text;
-      EXPECT_EQ(found.texts, text_id == TextId::SkinIncorrect ? 1 : 0) << file << ": " << text;
+      const bool namesAFile = text_id == TextId::SkinIncorrect || text_id == TextId::SaveFailed;
+      EXPECT_EQ(found.texts, namesAFile ? 1 : 0) << file << ": " << text;
       EXPECT_EQ(found.others, 0) << file << ": " << text;
     }
     EXPECT_EQ(FormatPattern(languages.GetText(TextId::IconSize), 48).find("%"), std::string::npos);

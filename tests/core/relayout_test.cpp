@@ -51,5 +51,25 @@ TEST(RelayoutTest, FitIconSize) {
   }
 }
 
+// A large size below the rest size magnifies nothing, so growing back
+// leaves no room for zoom: it stops as soon as the resting dock fills the
+// window (46 + 10 x 46 = 506 for a 502 wide window).
+TEST(RelayoutTest, ALargeSizeBelowTheRestSizeLeavesNoRoomForZoom) {
+  TDockList list;
+  for (int i = 0; i < 10; ++i)
+    list.AppendItem(ItemKind::Normal);
+  LayoutInput input;
+  input.IconSize = 35;
+  input.LargeIconSize = 30;
+  input.Magnification = true;
+  input.BorderIcon = 2;
+  input.LeftBorderWidth = 12;
+  input.RightBorderWidth = 14;
+  input.WindowWidth = 502;
+  const ResizeResult r = FitIconSize(list, input, 50, true, 0);
+  EXPECT_EQ(r.IconSize, 46);
+  EXPECT_EQ(r.PanelWidth, 506);
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -224,7 +225,8 @@ TEST_F(SettingsFileTest, FileThatCannotBeReadIsNeverReplaced) {
   fs::create_symlink("Settings.xml", settings_.FileName);
   EXPECT_EQ(settings_.Load(), SettingsLoadResult::Unreadable);
   settings_.WriteInteger("iconsize", 64);
-  EXPECT_FALSE(settings_.Save());
+  // Refused without trying: there is no system error to report.
+  EXPECT_EQ(settings_.Save().SystemError, 0u);
   EXPECT_TRUE(fs::is_symlink(settings_.FileName));
 
   // Once the file is readable again, saving works again.
@@ -248,15 +250,42 @@ TEST_F(SettingsFileTest, SaveIntoAMissingFolderFails) {
   settings_.FileName = Path("absent/Settings.xml");
   EXPECT_EQ(settings_.Load(), SettingsLoadResult::Missing);
   settings_.WriteBool("dock3d", false);
-  EXPECT_FALSE(settings_.Save());
+  const io::WriteResult saved = settings_.Save();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(saved.SystemError, static_cast<uint32_t>(ENOENT));
   EXPECT_FALSE(fs::exists(Path("absent")));
+}
+
+// Read-only is the owner's refusal to have the file written, also when a
+// rename into the folder could replace it.
+TEST_F(SettingsFileTest, AReadOnlyFileIsNeitherReplacedNorUnlocked) {
+  const std::string locked = "<settings><iconsize>64</iconsize></settings>";
+  WriteFile(settings_.FileName, locked);
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(settings_.FileName, readOnly);
+  EXPECT_EQ(settings_.Load(), SettingsLoadResult::Loaded);
+  settings_.WriteInteger("iconsize", 48);
+
+  EXPECT_EQ(settings_.Save().SystemError, static_cast<uint32_t>(EACCES));
+  EXPECT_EQ(fs::status(settings_.FileName).permissions(), readOnly);
+  EXPECT_EQ(ReadFile(settings_.FileName), locked);
+  EXPECT_FALSE(fs::exists(Path("Settings.xml.tmp")));
+}
+
+TEST_F(SettingsFileTest, AReplacedFileKeepsItsPermissions) {
+  WriteFile(settings_.FileName, "<settings/>");
+  const auto mine = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(settings_.FileName, mine);
+  settings_.WriteInteger("iconsize", 48);
+  EXPECT_TRUE(settings_.Save());
+  EXPECT_EQ(fs::status(settings_.FileName).permissions(), mine);
 }
 
 TEST_F(SettingsFileTest, SaveIntoAReadOnlyFolderFails) {
   if (::geteuid() == 0)
     GTEST_SKIP() << "root writes into read-only folders";
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  bool saved = settings_.Save();
+  bool saved = settings_.Save().Ok;
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_FALSE(saved);
 }

@@ -22,11 +22,49 @@ TEST(FileStoreWin, ReplacesAtomicallyUnderAUnicodePath) {
   EXPECT_FALSE(FileExists(path + ".tmp")) << "the temporary file is gone";
 }
 
-TEST(FileStoreWin, AFailedWriteLeavesNothingBehind) {
+TEST(FileStoreWin, AFailedWriteLeavesNothingBehindAndTellsWhy) {
   TempFolder folder(L"nofolder");
   std::string path = folder.Utf8() + "missing\\Settings.xml";
-  EXPECT_FALSE(WriteFileAtomically(path, "data"));
+  const WriteResult written = WriteFileAtomically(path, "data");
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.SystemError, static_cast<uint32_t>(ERROR_PATH_NOT_FOUND));
   EXPECT_FALSE(FileExists(path));
+  // The system's own sentence, not a bare number.
+  const std::string reason = SystemErrorText(written.SystemError);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(reason.find("Error "), std::string::npos) << reason;
+  EXPECT_NE(reason.back(), '\n');
+}
+
+DWORD AttributesOf(const std::string& path) {
+  return ::GetFileAttributesW(win::Widen(path).c_str());
+}
+
+// A file the user marked read-only is a refusal to be written: the save
+// fails and the file stays as it is, still read-only.
+TEST(FileStoreWin, AReadOnlyFileIsNeitherReplacedNorUnlocked) {
+  TempFolder folder(L"readonly");
+  std::string path = folder.Utf8() + "Settings.xml";
+  ASSERT_TRUE(WriteWholeFile(path, "mine"));
+  ASSERT_TRUE(::SetFileAttributesW(win::Widen(path).c_str(), FILE_ATTRIBUTE_READONLY));
+
+  EXPECT_EQ(WriteFileAtomically(path, "new").SystemError,
+            static_cast<uint32_t>(ERROR_ACCESS_DENIED));
+  EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_EQ(ReadWholeFile(path).bytes, "mine");
+  EXPECT_FALSE(FileExists(path + ".tmp"));
+  ::SetFileAttributesW(win::Widen(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(FileStoreWin, AReplacedFileKeepsItsAttributes) {
+  TempFolder folder(L"hidden");
+  std::string path = folder.Utf8() + "DockItems.xml";
+  ASSERT_TRUE(WriteWholeFile(path, "old"));
+  ASSERT_TRUE(::SetFileAttributesW(win::Widen(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
+
+  EXPECT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(ReadWholeFile(path).bytes, "new");
+  EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
 }
 
 TEST(FileStoreWin, MoveAsideNeverOverwrites) {
@@ -66,11 +104,14 @@ TEST(FileStoreWin, DeleteDirectoryTreeRemovesEverythingBelowAndRefusesRoots) {
 
 TEST(FileStoreWin, ListFilesFindsUnicodeNames) {
   TempFolder folder(L"list");
-  ASSERT_TRUE(WriteWholeFile(folder.Utf8() + "fran\xc3\xa7" "ais.xml", ""));
+  ASSERT_TRUE(WriteWholeFile(folder.Utf8() + "fran\xc3\xa7"
+                                             "ais.xml",
+                             ""));
   ASSERT_TRUE(WriteWholeFile(folder.Utf8() + "english.XML", ""));
   ASSERT_TRUE(WriteWholeFile(folder.Utf8() + "notes.txt", ""));
-  EXPECT_EQ(ListFiles(folder.Utf8(), ".xml"),
-            (std::vector<std::string>{"english.XML", "fran\xc3\xa7" "ais.xml"}));
+  EXPECT_EQ(ListFiles(folder.Utf8(), ".xml"), (std::vector<std::string>{"english.XML",
+                                                                        "fran\xc3\xa7"
+                                                                        "ais.xml"}));
 }
 
 }  // namespace

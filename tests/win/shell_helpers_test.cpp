@@ -146,6 +146,71 @@ TEST_F(ShellGdiplus, FitTextToWidthCutsOneCharacterPastTheLimit) {
   EXPECT_TRUE(truncated);
 }
 
+// A caption can be megabytes long (a hand-edited item file); fitting it must
+// look at no more of it than could ever be shown.
+TEST(ShellHelpers, FitTextToWidthMeasuresOnlyWhatCanBeShownOfAHugeText) {
+  const struct {
+    const char* name;
+    wchar_t fill;
+    float width;  // of every character
+    size_t kept;  // characters before the "..."
+    size_t measured;
+  } cases[] = {
+      // 43 x 7 = 301 first passes 300.
+      {"visible characters", L'W', 7.0f, 44, 43},
+      // Nothing ever passes the limit; no more characters than pixels are
+      // taken to fit.
+      {"characters without width", L'\u200B', 0.0f, 302, 301},
+  };
+  const size_t megabyte = size_t{1} << 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring text(megabyte, c.fill);
+    size_t calls = 0;
+    const CharacterMeasure measure = [&](std::wstring_view character) {
+      EXPECT_EQ(character.size(), 1u);
+      ++calls;
+      return c.width;
+    };
+    bool truncated = false;
+    const std::wstring fitted = FitTextToWidth(text, 300, measure, truncated);
+    // Compared quietly: a failure must not print a megabyte.
+    EXPECT_TRUE(fitted == std::wstring(c.kept, c.fill) + L"...") << fitted.size() << " characters";
+    EXPECT_TRUE(truncated);
+    EXPECT_EQ(calls, c.measured);
+  }
+}
+
+// The prefix a caption is cut to before it is converted must fit it exactly
+// as the whole text would, also when the cut falls inside a character.
+TEST(ShellHelpers, FittingPrefixKeepsAllTheFittingUses) {
+  const CharacterMeasure none = [](std::wstring_view) { return 0.0f; };
+  const struct {
+    const char* name;
+    std::string unit;  // one character in UTF-8
+  } cases[] = {{"one byte", "a"},
+               {"two bytes", "\xc3\xa9"},
+               {"three", "\xe2\x9c\x93"},
+               {"four", "\xf0\x9f\x98\x80"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (size_t count : {size_t{10}, size_t{11}, size_t{12}, size_t{40}, size_t{5000}}) {
+      std::string text;
+      for (size_t i = 0; i < count; ++i)
+        text += c.unit;
+      text += "z";  // a last character of another length
+      const std::string_view prefix = FittingPrefix(text, 8.5f);
+      EXPECT_LE(prefix.size(), 4u * 12);
+      bool wholeCut = false;
+      bool prefixCut = false;
+      EXPECT_EQ(FitTextToWidth(Widen(text), 8.5f, none, wholeCut),
+                FitTextToWidth(Widen(prefix), 8.5f, none, prefixCut))
+          << count;
+      EXPECT_EQ(wholeCut, prefixCut) << count;
+    }
+  }
+}
+
 TEST(Shortcuts, CreateThenResolveGivesTheTarget) {
   const test::TempFolder folder(L"links");
   const std::string target = folder.Utf8() + "target.txt";

@@ -5,6 +5,7 @@
 #include "core/config/settings_store.h"
 #include "core/io/file_store.h"
 #include "test_folder.h"
+#include "win/common/unique_handle.h"
 #include "win/graphics/gdiplus_session.h"
 
 namespace qv {
@@ -21,7 +22,8 @@ struct PngSize {
 // Width and height from a PNG's header chunk.
 PngSize ReadPngSize(const std::string& path) {
   std::string bytes = io::ReadWholeFile(path).bytes;
-  if (bytes.size() < 24) return {};
+  if (bytes.size() < 24)
+    return {};
   auto be32 = [&](size_t at) {
     return (static_cast<uint8_t>(bytes[at]) << 24) | (static_cast<uint8_t>(bytes[at + 1]) << 16) |
            (static_cast<uint8_t>(bytes[at + 2]) << 8) | static_cast<uint8_t>(bytes[at + 3]);
@@ -78,6 +80,33 @@ TEST_F(SkinLoaderTest, StartupFallsBackToTheFirstPackageAndRemembersIt) {
   ASSERT_TRUE(ChooseStartupSkin(skins, settings, folder.Utf8()));
   EXPECT_EQ(settings.ReadString("skin", ""), "Skins\\Default.kdsk");
   EXPECT_TRUE(io::FileExists(folder.Utf8() + "Skins\\Current\\Poof.png"));
+}
+
+// A program folder whose Skins\Current cannot be cleared (here a file in it
+// is held open without sharing, as a protected folder refuses changes): the
+// skin goes into the private working folder instead.
+TEST_F(SkinLoaderTest, StartupUnpacksIntoThePrivateFolderWhenTheProgramsCannotBeWritten) {
+  TempFolder program(L"locked");
+  TempFolder own(L"private");
+  ASSERT_TRUE(io::CreateDirectories(program.Utf8() + "Skins\\Current"));
+  const std::wstring package = program.Wide() + L"Skins\\Default.kdsk";
+  ASSERT_TRUE(::CopyFileW(win::Widen(DistFolder() + "Skins\\Default.kdsk").c_str(), package.c_str(),
+                          FALSE));
+  const std::string held = program.Utf8() + "Skins\\Current\\Break.png";
+  ASSERT_TRUE(io::WriteWholeFile(held, "held"));
+  const win::UniqueHandle lock(::CreateFileW(win::Widen(held).c_str(), GENERIC_READ, 0, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(lock);
+
+  TSettings settings;
+  TSkinLoader skins;
+  const std::string privateFolder = own.Utf8() + "Skins\\Current\\";
+  ASSERT_TRUE(ChooseStartupSkin(skins, settings, program.Utf8(), privateFolder));
+  EXPECT_TRUE(skins.Loaded);
+  EXPECT_EQ(skins.Folder, privateFolder);
+  EXPECT_TRUE(io::FileExists(privateFolder + "Poof.png"));
+  EXPECT_EQ(skins.GetImage(SkinElement::Poof).Width, ReadPngSize(privateFolder + "Poof.png").width);
+  EXPECT_EQ(settings.ReadString("skin", ""), "Skins\\Default.kdsk");
 }
 
 }  // namespace

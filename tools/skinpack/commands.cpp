@@ -131,7 +131,7 @@ bool WriteOutput(const std::string& path, std::string_view bytes) {
     if (!io::DirectoryExists(parent) && !io::CreateDirectories(parent))
       return false;
   }
-  return io::WriteFileAtomically(path, bytes);
+  return io::WriteFileAtomically(path, bytes).Ok;
 }
 
 int Build(const Arguments& args) {

@@ -25,7 +25,8 @@ void TfrmKelvDock::StartIconWorker() {
 // A thumbnail reached its item (or one of its stack entries): the item's
 // picture is composed again.
 void TfrmKelvDock::ImageLoaded(const TIconRequest& request) {
-  if (!renderer_ || !request.Dock) return;
+  if (!renderer_ || !request.Dock)
+    return;
   renderer_->PrepareItem(request.Dock, true);
   renderer_->DrawCaption();
   renderer_->CommitIcons();
@@ -43,7 +44,10 @@ void TfrmKelvDock::LoadDockItems() {
 bool TfrmKelvDock::SaveDockItems() {
   if (!itemSavesAllowed_)
     return false;
-  return SaveItems(items_, programFolder_ + "DockItems.xml", *itemEnvironment_);
+  const std::string file = programFolder_ + "DockItems.xml";
+  const io::WriteResult saved = SaveItems(items_, file, *itemEnvironment_);
+  TellIfSaveFailed(file, saved);
+  return saved.Ok;
 }
 
 void TfrmKelvDock::Relayout(bool rebuild, bool repaint) {

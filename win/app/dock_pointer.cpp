@@ -302,7 +302,7 @@ void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
                                      ClientPointOf(lParam), WindowTop());
   switch (o.Result) {
     case LeftRelease::ResizeEnded:
-      SaveOptions(options_, services_.settings);
+      SaveDockOptions();
       Relayout(true, true);
       return;
     case LeftRelease::ReorderDropped:
@@ -394,7 +394,7 @@ void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
   } else if (message == WM_LBUTTONUP) {
     ReleaseCaptureQuietly();
     if (EndResize(state_)) {
-      SaveOptions(options_, services_.settings);
+      SaveDockOptions();
       Relayout(true, true);
     }
   }

@@ -74,7 +74,7 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
 
   // The options file now holds every option that was read. A failed
   // save is not fatal: the dock runs on and saves again later.
-  services_.settings.Save();
+  TellIfSaveFailed(services_.settings.FileName, services_.settings.Save());
 
   // Pointer and minimize reports start.
   ArmHook();

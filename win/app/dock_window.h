@@ -19,6 +19,7 @@
 #include "core/config/settings_store.h"
 #include "core/dock/dock_state.h"
 #include "core/dock/item_list.h"
+#include "core/io/save_notices.h"
 #include "win/app/dock_timers.h"
 #include "win/app/layer_window.h"
 #include "win/app/pointer_coalescer.h"
@@ -77,6 +78,10 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void ImageLoaded(const TIconRequest& request);
   void LoadDockItems();
   bool SaveDockItems();
+  // Saves the options the dock holds into Settings.xml.
+  void SaveDockOptions();
+  // A failed save is told once per file; the dock keeps its state.
+  void TellIfSaveFailed(const std::string& path, const io::WriteResult& result);
   void Relayout(bool rebuild, bool repaint);
   RECT StartupBounds() const;
   bool CreateLayerWindow();
@@ -160,6 +165,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   // Off when DockItems.xml could be neither read nor moved aside: it must
   // not be replaced by what the dock shows instead.
   bool itemSavesAllowed_ = true;
+  io::TSaveNotices saveNotices_;
   std::unique_ptr<TfrmWndLayer> layerWindow_;
   BLENDFUNCTION blend_{};
   bool halting_ = false;

@@ -1,8 +1,15 @@
 #include "win/config/skin_loader.h"
 
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <memory>
+
 #include "core/config/settings_store.h"
 #include "core/io/file_store.h"
 #include "core/skins/skin_files.h"
+#include "win/common/utf.h"
 
 namespace qv {
 namespace {
@@ -14,10 +21,25 @@ std::string Resolve(const std::string& programFolder, const std::string& path) {
   return absolute ? path : programFolder + path;
 }
 
+struct TaskMemFree {
+  void operator()(wchar_t* text) const { ::CoTaskMemFree(text); }
+};
+
+// The program's own working folder first; the private one where that is
+// refused.
+std::vector<std::string> WorkingFolders(const std::string& programFolder,
+                                        const std::string& privateFolder) {
+  std::vector<std::string> folders{programFolder + "Skins\\Current\\"};
+  if (!privateFolder.empty())
+    folders.push_back(privateFolder);
+  return folders;
+}
+
 }  // namespace
 
 void TSkinLoader::Clear() {
-  for (TGdipBitmap& image : Images) image = TGdipBitmap();
+  for (TGdipBitmap& image : Images)
+    image = TGdipBitmap();
   Loaded = false;
 }
 
@@ -25,22 +47,51 @@ bool TSkinLoader::Load(const std::string& package, const std::string& destinatio
   FileName = package;
   Clear();
   auto unpacked = UnpackSkin(package, destination);
-  if (!unpacked) return false;
+  if (!unpacked)
+    return false;
   TileMiddle = unpacked->TileMiddle;
-  for (size_t i = 0; i < kSkinElementCount; ++i) Images[i].CreateFromFile(unpacked->Files[i]);
+  for (size_t i = 0; i < kSkinElementCount; ++i)
+    Images[i].CreateFromFile(unpacked->Files[i]);
+  Folder = destination;
   Loaded = true;
   return true;
 }
 
-bool ChooseStartupSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder) {
-  std::string current = programFolder + "Skins\\Current\\";
+bool TSkinLoader::LoadInto(const std::string& package, const std::vector<std::string>& folders) {
+  // A package that is no skin fails before anything is written, so trying
+  // it on costs no more than reading its header again.
+  for (const std::string& folder : folders) {
+    if (Load(package, folder))
+      return true;
+  }
+  return false;
+}
+
+std::string PrivateSkinFolder() {
+  wchar_t* raw = nullptr;
+  const HRESULT found = ::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &raw);
+  const std::unique_ptr<wchar_t, TaskMemFree> path(raw);
+  if (FAILED(found) || !path)
+    return {};
+  return win::Narrow(path.get()) + "\\Quorvane Dock\\Skins\\Current\\";
+}
+
+bool ChooseStartupSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder,
+                       const std::string& privateFolder) {
+  const std::vector<std::string> folders = WorkingFolders(programFolder, privateFolder);
   std::string chosen = settings.ReadString("skin", "");
-  if (!chosen.empty() && skins.Load(Resolve(programFolder, chosen), current)) return true;
+  if (!chosen.empty() && skins.LoadInto(Resolve(programFolder, chosen), folders))
+    return true;
   auto packages = io::ListFiles(programFolder + "Skins", ".kdsk");
-  if (packages.empty()) return false;
+  if (packages.empty())
+    return false;
   std::string first = "Skins\\" + packages.front();
   settings.WriteString("skin", first);
-  return skins.Load(programFolder + first, current);
+  return skins.LoadInto(programFolder + first, folders);
+}
+
+bool ChooseStartupSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder) {
+  return ChooseStartupSkin(skins, settings, programFolder, PrivateSkinFolder());
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/skins/skin_elements.h"
 #include "win/graphics/gdip_bitmap.h"
@@ -17,6 +18,9 @@ class TSkinLoader {
   // Unpacks the package into `destination` (a folder the loader owns: it is
   // emptied first) and loads every element. On failure nothing is loaded.
   bool Load(const std::string& package, const std::string& destination);
+  // Load into the first of the working folders that takes the package:
+  // one that cannot be written is passed over for the next.
+  bool LoadInto(const std::string& package, const std::vector<std::string>& folders);
   void Clear();
 
   const TGdipBitmap& GetImage(SkinElement element) const {
@@ -27,11 +31,24 @@ class TSkinLoader {
   bool Loaded = false;
   bool TileMiddle = false;
   std::string FileName;
+  // Where the loaded skin was unpacked, so that a later change of skin
+  // unpacks there as well.
+  std::string Folder;
 };
+
+// The user's own working folder for skins, for a program folder that cannot
+// be written: "Quorvane Dock\Skins\Current\" in the local application
+// data. Empty when the system names no such folder.
+std::string PrivateSkinFolder();
 
 // The start-up choice: the package named by the option "skin" (relative to
 // the program folder), else the first package in Skins\, which the option
-// then names. False when no skin could be loaded.
+// then names. Unpacked into Skins\Current\ of the program folder or, when
+// that cannot be written (a protected folder, a read-only share), into
+// `privateFolder`. False when no skin could be loaded.
+bool ChooseStartupSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder,
+                       const std::string& privateFolder);
+// The same with PrivateSkinFolder.
 bool ChooseStartupSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder);
 
 }  // namespace qv

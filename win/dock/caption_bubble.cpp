@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "win/common/utf.h"
 #include "win/dock/picture_ops.h"
+#include "win/shell/fit.h"
 
 namespace qv::win {
 namespace {
@@ -16,6 +18,7 @@ constexpr int kCornerBox = 15;
 constexpr int kTipWidth = 12;
 constexpr int kTipHeight = 6;
 constexpr size_t kMostPictures = 128;
+constexpr int kTextPadding = 20;
 
 void SetCaptionFont(TGdipDIB& dib) {
   dib.SetFont("arial", 8, FontStyleBold);
@@ -43,16 +46,28 @@ GdipPathOwner BubbleOutline(int w, int h) {
   return path;
 }
 
+std::string FitCaption(std::string_view caption, float limit, TGdipDIB& measure) {
+  bool truncated = false;
+  const std::wstring fitted = FitTextToWidth(
+      measure.Graphics(), measure.Font(), measure.StringFormat(), Widen(caption), limit, truncated);
+  return truncated ? Narrow(fitted) : std::string(caption);
+}
+
 }  // namespace
 
 PixelView TCaptionBubble::For(std::string_view caption, TGdipDIB& measure) {
+  // No bubble is wider than the dock, so only the start of a caption can
+  // ever show: the rest is never converted, measured or kept.
+  const auto limit = static_cast<float>(measure.Width() - kTextPadding);
+  caption = FittingPrefix(caption, limit);
   auto kept = pictures_.find(std::string(caption));
   if (kept == pictures_.end()) {
     // A docklet may change its caption without end.
     if (pictures_.size() >= kMostPictures)
       pictures_.clear();
     SetCaptionFont(measure);
-    Picture drawn = Draw(caption, measure.MeasureText(caption));
+    const std::string shown = FitCaption(caption, limit, measure);
+    Picture drawn = Draw(shown, measure.MeasureText(shown));
     kept = pictures_.emplace(std::string(caption), std::move(drawn)).first;
   }
   Picture& picture = kept->second;
@@ -65,7 +80,7 @@ void TCaptionBubble::KeepOnly(const std::unordered_set<std::string>& captions) {
 
 TCaptionBubble::Picture TCaptionBubble::Draw(std::string_view caption, SIZE text) {
   Picture picture;
-  picture.Width = text.cx + 20;
+  picture.Width = text.cx + kTextPadding;
   picture.Height = text.cy + 12;
   const int w = picture.Width;
   const int h = picture.Height;

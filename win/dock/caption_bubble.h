@@ -23,7 +23,8 @@ class TCaptionBubble {
  public:
   // The picture for `caption`, premultiplied, (text width + 20) x (text
   // height + 12); drawn now unless kept. Text is measured on `measure`,
-  // whose font this sets to the caption font. Valid until the next call.
+  // whose font this sets to the caption font; a caption too long for
+  // `measure`'s width is cut with "...". Valid until the next call.
   PixelView For(std::string_view caption, TGdipDIB& measure);
   // Keeps only the pictures of these captions.
   void KeepOnly(const std::unordered_set<std::string>& captions);
@@ -37,6 +38,7 @@ class TCaptionBubble {
 
   Picture Draw(std::string_view caption, SIZE text);
 
+  // By as much of each caption as can ever be shown.
   std::unordered_map<std::string, Picture> pictures_;
   TGdipDIB canvas_;
 };

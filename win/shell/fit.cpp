@@ -18,6 +18,20 @@ std::size_t CharacterLength(std::wstring_view text, std::size_t i) {
   return IsHighSurrogate(text[i]) && i + 1 < text.size() ? 2 : 1;
 }
 
+// A caption is never wider than this, whatever limit it is given.
+constexpr float kWidestLimit = 65536.0f;
+
+// One character per pixel of the limit, and at least one.
+std::size_t MostMeasured(float limit) {
+  if (!(limit > 0))
+    return 1;
+  return static_cast<std::size_t>(std::min(limit, kWidestLimit)) + 1;
+}
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 float CharacterWidth(GpGraphics* graphics, GpFont* font, GpStringFormat* format,
                      std::wstring_view character) {
   const RectF layout(0, 0, 0, 0);
@@ -38,28 +52,48 @@ double FitScale(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight
 
 std::wstring FitTextToWidth(GpGraphics* graphics, GpFont* font, GpStringFormat* format,
                             std::wstring_view text, float limit, bool& truncated) {
+  const CharacterMeasure measure = [&](std::wstring_view character) {
+    return CharacterWidth(graphics, font, format, character);
+  };
+  return FitTextToWidth(text, limit, measure, truncated);
+}
+
+std::wstring FitTextToWidth(std::wstring_view text, float limit, const CharacterMeasure& measure,
+                            bool& truncated) {
   // Walk to just past the character with which the sum first exceeds the
   // limit; `measured` counts characters, `end` UTF-16 units.
+  const std::size_t most = MostMeasured(limit);
   float sum = 0;
   std::size_t end = 0;
   std::size_t measured = 0;
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i))
-    ++characters;
-  while (end < text.size()) {
+  while (end < text.size() && measured < most) {
     const std::size_t length = CharacterLength(text, end);
-    sum += CharacterWidth(graphics, font, format, text.substr(end, length));
+    sum += measure(text.substr(end, length));
     end += length;
     ++measured;
     if (sum > limit)
       break;
   }
-  truncated = measured + 1 < characters;
+  // Cut when two or more characters follow the measured ones: one more is
+  // kept, then the ellipsis.
+  const std::size_t kept = end < text.size() ? end + CharacterLength(text, end) : end;
+  truncated = kept < text.size();
   if (!truncated)
     return std::wstring(text);
-  // One character more than were measured, then the ellipsis.
-  end += CharacterLength(text, end);
-  return std::wstring(text.substr(0, end)) + L"...";
+  return std::wstring(text.substr(0, kept)) + L"...";
+}
+
+std::string_view FittingPrefix(std::string_view utf8, float limit) {
+  // The fitting looks at no more than the measured characters, the one kept
+  // after them and one to tell whether more follow. A character is at most
+  // four bytes of UTF-8, and the cut may halve one more.
+  const std::size_t bytes = 4 * (MostMeasured(limit) + 3);
+  if (utf8.size() <= bytes)
+    return utf8;
+  std::size_t end = bytes;
+  while (end > 0 && IsContinuationByte(utf8[end]))
+    --end;
+  return utf8.substr(0, end);
 }
 
 }  // namespace qv::win
