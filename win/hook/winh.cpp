@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "win/windows/top_level_window.h"
+
 namespace {
 
 struct Shared {
@@ -47,14 +49,6 @@ bool IsMinimizeCommand(int command) {
          command == SW_SHOWMINNOACTIVE || command == SW_FORCEMINIMIZE;
 }
 
-bool IsForeignTopLevel(HWND window) {
-  if ((::GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0) return false;
-  if (::GetAncestor(window, GA_ROOT) != window) return false;
-  DWORD process = 0;
-  ::GetWindowThreadProcessId(window, &process);
-  return process != g_shared.dockProcess;
-}
-
 // Asks the dock; true when it takes the minimize over.
 bool AskDock(HWND window, bool minimizing) {
   DWORD_PTR answer = 0;
@@ -70,7 +64,7 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
     int command = LOWORD(lParam);
     bool minimizing = IsMinimizeCommand(command);
     bool restoring = !minimizing && ::IsIconic(window);
-    if ((minimizing || restoring) && IsForeignTopLevel(window)) {
+    if ((minimizing || restoring) && qv::win::IsForeignTopLevelWindow(window, g_shared.dockProcess)) {
       // A non-zero return cancels the system's minimize: the dock does it.
       if (AskDock(window, minimizing) && minimizing) return 1;
     }
