@@ -3,6 +3,7 @@
 #include "core/dock/item_file.h"
 #include "core/dock/relayout.h"
 #include "win/app/dock_window.h"
+#include "win/app/startup_trace.h"
 
 namespace qv::win {
 
@@ -25,10 +26,14 @@ void TfrmKelvDock::StartIconWorker() {
 // A thumbnail reached its item (or one of its stack entries): the item's
 // picture is composed again.
 void TfrmKelvDock::ImageLoaded(const TIconRequest& request) {
-  if (!renderer_ || !request.Dock) return;
+  if (!renderer_ || !request.Dock)
+    return;
   renderer_->PrepareItem(request.Dock, true);
   renderer_->DrawCaption();
   renderer_->CommitIcons();
+  // How long the pictures take to fill in after the first frame.
+  if (worker_.Outstanding() == 0 && StartupTrace().MarkOnce("pictures"))
+    StartupTrace().Write();
 }
 
 void TfrmKelvDock::LoadDockItems() {
