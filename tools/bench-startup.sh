@@ -26,6 +26,10 @@ work=$(mktemp -d /tmp/qv-startup.XXXXXX)
 start_private_display
 start_wine
 trap 'stop_session; rm -rf "$work"' EXIT
+# The prefix runs its programs in a virtual desktop (the dock's pointer hook
+# needs one). Started here and kept up, it is what a user's session has:
+# otherwise the first window of every run would wait seconds for a desktop.
+"$QV_WINE" explorer.exe /desktop=Default,1920x1080 >/dev/null 2>&1 &
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -139,8 +143,8 @@ def read(name):
     path = os.path.join(folder, name)
     if os.path.exists(path):
         for line in open(path):
-            step, ms, kib = line.split()
-            notes.append((step, float(ms), int(kib)))
+            step, ms, kib, cpu = line.split()
+            notes.append((step, float(ms), int(kib), float(cpu)))
     hwm = 0
     if os.path.exists(path + ".hwm"):
         hwm = int(open(path + ".hwm").read().split()[1])
@@ -150,18 +154,32 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 def at(notes, step):
-    for s, ms, kib in notes:
+    for s, ms, kib, cpu in notes:
         if s == step:
-            return ms, kib
+            return ms, kib, cpu
     return None
 
 def figures(prefix):
     return [read(f"{prefix}.{r}") for r in range(1, runs + 1)]
 
-floor = [at(n, "first-frame") for n, _ in figures("floor")]
+def print_steps(runs_of):
+    steps = [n[0] for n in runs_of[0][0]] if runs_of and runs_of[0][0] else []
+    print(f"  {'step (median ms each)':26s} {'wall':>9s} {'processor':>10s}")
+    for i, step in enumerate(steps):
+        spans, cpus = [], []
+        for notes, _ in runs_of:
+            if len(notes) > i and notes[i][0] == step:
+                spans.append(notes[i][1] - (notes[i - 1][1] if i > 0 else 0.0))
+                cpus.append(notes[i][3] - (notes[i - 1][3] if i > 0 else 0.0))
+        print(f"    {step:24s} {median(spans):9.1f} {median(cpus):10.1f}")
+
+floor_runs = figures("floor")
+floor = [at(n, "first-frame") for n, _ in floor_runs]
 floor_ms = median([f[0] for f in floor if f])
 print(f"runs: {runs} (medians)")
-print(f"floor: first frame {floor_ms:.1f} ms")
+print(f"floor: first frame {floor_ms:.1f} ms; "
+      f"processor time to it {median([f[2] for f in floor if f]):.1f} ms")
+print_steps(floor_runs)
 for count in counts:
     runs_of = figures(f"dock{count}")
     first = [at(n, "first-frame") for n, _ in runs_of]
@@ -171,16 +189,11 @@ for count in counts:
     first_kib = median([f[1] for f in first if f])
     hwm_kib = median([h for _, h in runs_of if h])
     print(f"\ndock, {count} items:")
-    print(f"  first frame {first_ms:.1f} ms; minus the floor {first_ms - floor_ms:.1f} ms")
+    first_cpu = median([f[2] for f in first if f])
+    print(f"  first frame {first_ms:.1f} ms; minus the floor {first_ms - floor_ms:.1f} ms; "
+          f"processor time to it {first_cpu:.1f} ms")
     print(f"  all pictures in {pictures_ms:.1f} ms")
     print(f"  peak working set at the first frame {first_kib / 1024:.1f} MiB; "
           f"peak resident (VmHWM) after the pictures {hwm_kib / 1024:.1f} MiB")
-    steps = [s for s, _, _ in runs_of[0][0]] if runs_of and runs_of[0][0] else []
-    print("  steps (ms each, median):")
-    for i, step in enumerate(steps):
-        spans = []
-        for notes, _ in runs_of:
-            if len(notes) > i and notes[i][0] == step:
-                spans.append(notes[i][1] - (notes[i - 1][1] if i > 0 else 0.0))
-        print(f"    {step:24s} {median(spans):9.1f}")
+    print_steps(runs_of)
 PY

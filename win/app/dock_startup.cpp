@@ -72,7 +72,10 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   StartIconWorker();
   StartupTrace().Mark("worker");
   // The docklets learn the dock's place here.
-  // The items, and the pictures chosen for folder stack entries.
+  // The items, and the pictures chosen for folder stack entries. Their
+  // pictures are made once the dock is shown: until then the worker would
+  // only take processor time from the first frame.
+  worker_.Pause();
   LoadDockItems();
   StartupTrace().Mark("items");
   // The drop target is connected here.
@@ -91,6 +94,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // Pointer and minimize reports start.
   ArmHook();
   StartupTrace().Mark("hook-armed");
+  // Runs when the message loop starts, after the windows are shown.
+  uiQueue_.Post([this] { worker_.Resume(); });
   return std::nullopt;
 }
 

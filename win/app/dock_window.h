@@ -73,6 +73,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void CreateSurfaces();
   void StartIconWorker();
   void ImageLoaded(const TIconRequest& request);
+  void QueueIconCommit();
   void LoadDockItems();
   bool SaveDockItems();
   void Relayout(bool rebuild, bool repaint);
@@ -152,6 +153,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   // Off when DockItems.xml could be neither read nor moved aside: it must
   // not be replaced by what the dock shows instead.
   bool itemSavesAllowed_ = true;
+  bool iconCommitQueued_ = false;
   std::unique_ptr<TfrmWndLayer> layerWindow_;
   BLENDFUNCTION blend_{};
   bool halting_ = false;

@@ -24,14 +24,17 @@ unsigned long long Ticks(const FILETIME& time) {
   return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
-// From the process's creation, so that what the loader and the runtime do
-// before our first line counts too.
-double MillisecondsSinceCreation() {
+// Wall time from the process's creation, so that what the loader and the
+// runtime do before our first line counts too, and the processor time used.
+TStartupTrace::Note Measure(std::string_view step) {
+  TStartupTrace::Note note{std::string(step)};
   FILETIME created{}, exited{}, kernel{}, user{}, now{};
   if (!::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user))
-    return 0;
+    return note;
   ::GetSystemTimePreciseAsFileTime(&now);
-  return static_cast<double>(Ticks(now) - Ticks(created)) / kTicksPerMillisecond;
+  note.Milliseconds = static_cast<double>(Ticks(now) - Ticks(created)) / kTicksPerMillisecond;
+  note.CpuMilliseconds = static_cast<double>(Ticks(kernel) + Ticks(user)) / kTicksPerMillisecond;
+  return note;
 }
 
 size_t PeakWorkingSetKiB() {
@@ -62,6 +65,17 @@ bool ReplaceFile(const std::wstring& file, const std::string& text) {
   return false;
 }
 
+std::string Format(const std::vector<TStartupTrace::Note>& notes) {
+  std::string text;
+  char line[160];
+  for (const TStartupTrace::Note& note : notes) {
+    std::snprintf(line, sizeof line, "%s %.3f %zu %.1f\n", note.Step.c_str(), note.Milliseconds,
+                  note.PeakKiB, note.CpuMilliseconds);
+    text += line;
+  }
+  return text;
+}
+
 }  // namespace
 
 TStartupTrace::TStartupTrace() : file_(TraceFileName()) {}
@@ -69,7 +83,9 @@ TStartupTrace::TStartupTrace() : file_(TraceFileName()) {}
 void TStartupTrace::Mark(std::string_view step) {
   if (!Enabled())
     return;
-  notes_.push_back(Note{std::string(step), MillisecondsSinceCreation(), PeakWorkingSetKiB()});
+  Note note = Measure(step);
+  note.PeakKiB = PeakWorkingSetKiB();
+  notes_.push_back(std::move(note));
 }
 
 bool TStartupTrace::MarkOnce(std::string_view step) {
@@ -85,17 +101,6 @@ bool TStartupTrace::MarkOnce(std::string_view step) {
 
 bool TStartupTrace::Write() const {
   return Enabled() && ReplaceFile(file_, Format(notes_));
-}
-
-std::string TStartupTrace::Format(const std::vector<Note>& notes) {
-  std::string text;
-  char line[160];
-  for (const Note& note : notes) {
-    std::snprintf(line, sizeof line, "%s %.3f %zu\n", note.Step.c_str(), note.Milliseconds,
-                  note.PeakKiB);
-    text += line;
-  }
-  return text;
 }
 
 TStartupTrace& StartupTrace() {

@@ -9,9 +9,10 @@ namespace qv::win {
 
 // Start-up timing, for measuring only. When the environment variable
 // QUORVANE_STARTUP_TRACE names a file, Mark notes the end of a step as the
-// milliseconds since the process was created and the process's peak working
-// set, and Write replaces that file with every note so far, one line each:
-//   <step> <milliseconds> <peak KiB>
+// milliseconds since the process was created, the process's peak working
+// set and the processor time it has used, and Write replaces that file with
+// every note so far, one line each:
+//   <step> <milliseconds> <peak KiB> <processor milliseconds>
 // Without the variable nothing is noted, measured or written.
 class TStartupTrace {
  public:
@@ -19,6 +20,7 @@ class TStartupTrace {
     std::string Step;
     double Milliseconds = 0;
     size_t PeakKiB = 0;
+    double CpuMilliseconds = 0;
   };
 
   bool Enabled() const { return !file_.empty(); }
@@ -28,10 +30,6 @@ class TStartupTrace {
   bool MarkOnce(std::string_view step);
   // False when tracing is off or the file could not be written.
   bool Write() const;
-  const std::vector<Note>& Notes() const { return notes_; }
-
-  // The notes as the file holds them.
-  static std::string Format(const std::vector<Note>& notes);
 
  private:
   friend TStartupTrace& StartupTrace();

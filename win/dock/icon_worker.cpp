@@ -12,6 +12,7 @@
 
 #include "win/common/ui_queue.h"
 #include "win/dock/icon_worker_frame.h"
+#include "win/dock/item_image_shell.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/shell/com_ptr.h"
 
@@ -56,6 +57,13 @@ bool CopyPixels(TGdipBitmap& from, TGdipBitmap& to) {
   return both;
 }
 
+// Pictures and videos become framed thumbnails, other files the shell's icon.
+TGdipBitmap MakePicture(const TIconRequest& request) {
+  if (request.Kind == FileClass::Picture || request.Kind == FileClass::Video)
+    return MakeThumbnail(request.FileName, request.Kind, request.Width, request.Height);
+  return MakeShellIconPicture(request.FileName, request.Width, request.Height);
+}
+
 }  // namespace
 
 // Runs on the UI thread, in the order the thumbnails were finished.
@@ -85,8 +93,7 @@ static void Loop(const std::shared_ptr<TIconWorker::State>& s) {
     }
     if (request->Cancelled)
       continue;
-    auto picture = std::make_shared<TGdipBitmap>(
-        MakeThumbnail(request->FileName, request->Kind, request->Width, request->Height));
+    auto picture = std::make_shared<TGdipBitmap>(MakePicture(*request));
     std::lock_guard lock(s->mutex);
     if (s->terminating)
       return;
@@ -124,7 +131,7 @@ void TIconWorker::Start(TUiQueue& ui, DoneHandler onDone) {
 
 void TIconWorker::Add(TGdipBitmap& bitmap, const std::string& fileName, FileClass kind, TDock* dock,
                       TStack* stack) {
-  if (state_->closed || (kind != FileClass::Picture && kind != FileClass::Video))
+  if (state_->closed || kind == FileClass::Folder)
     return;
   auto request = std::make_shared<TIconRequest>();
   request->Bitmap = &bitmap;
@@ -135,11 +142,16 @@ void TIconWorker::Add(TGdipBitmap& bitmap, const std::string& fileName, FileClas
   request->Width = bitmap.Width;
   request->Height = bitmap.Height;
   state_->live.push_back(request);
+  bool paused = false;
   {
     std::lock_guard lock(state_->mutex);
     state_->queue.push_back(std::move(request));
+    paused = state_->pauses > 0;
   }
-  state_->wake.notify_all();
+  // Loading many items adds their requests while paused: waking the thread
+  // for each one only to find it paused cost more than making the request.
+  if (!paused)
+    state_->wake.notify_all();
 }
 
 template <typename Match>
