@@ -31,16 +31,18 @@ void ReadCommonKeys(const TDockData& data, TDock& item) {
 
 // A plug-in that is gone takes its items with it; they vanish from the file
 // at the next save.
-void ReadDocklet(const TDockData& data, TDockList& list, TDock* item, ItemFileEnvironment& env) {
+// False when the item was freed.
+bool ReadDocklet(const TDockData& data, TDockList& list, TDock* item, ItemFileEnvironment& env) {
   std::optional<DockletSlot> slot =
       env.FindDocklet(data.ReadString("DockletName"), data.ReadInteger("DockletID", 0));
   if (!slot) {
     list.FreeItem(item);
-    return;
+    return false;
   }
   item->DockletIndex = slot->Index;
   item->DockletID = slot->Id;
   item->Image.reset();
+  return true;
 }
 
 void ReadStackKeys(const TDockData& data, TDock& item, ItemFileEnvironment& env) {
@@ -118,21 +120,25 @@ void ReadPlainItem(TDock& item, ItemFileEnvironment& env) {
   env.RequestItemPicture(item);
 }
 
-void ReadItem(TDockData& data, TDockList& list, ItemFileEnvironment& env) {
+// Appends the item after `last` and returns the list's last item afterwards.
+// Finding the end once per item would make a long file quadratic.
+TDock* ReadItem(TDockData& data, TDockList& list, TDock* last, ItemFileEnvironment& env) {
   TDock* item =
-      list.AppendItem(data.ReadBool("IsBreak", false) ? ItemKind::Break : ItemKind::Normal);
+      list.NewItem(last, data.ReadBool("IsBreak", false) ? ItemKind::Break : ItemKind::Normal);
   ReadCommonKeys(data, *item);
   // A separator is only ever drawn as a gap, so whatever else its element
   // claims must not start a plug-in instance or a folder watch.
   if (item->IsBreak)
-    return;
+    return item;
   if (data.ReadBool("IsDocklet", false)) {
-    ReadDocklet(data, list, item, env);
+    if (!ReadDocklet(data, list, item, env))
+      return last;
   } else if (item->IsStack) {
     ReadStack(data, *item, env);
   } else {
     ReadPlainItem(*item, env);
   }
+  return item;
 }
 
 }  // namespace
@@ -143,11 +149,12 @@ bool LoadItemsFromText(TDockList& list, std::string_view text, ItemFileEnvironme
   if (!data.LoadFromText(text))
     return false;
   // The element names are not used: items come in document order.
+  TDock* last = nullptr;
   for (pugi::xml_node element : data.Items().children()) {
     if (element.type() != pugi::node_element || std::string_view(element.name()) == "specicons")
       continue;
     data.Current = element;
-    ReadItem(data, list, env);
+    last = ReadItem(data, list, last, env);
   }
   return true;
 }

@@ -120,14 +120,22 @@ TEST_F(ItemImage, SkinPicturesAreCopiesForFoldersAndSpecialItems) {
   }
 }
 
-TEST_F(ItemImage, OtherFilesShowTheShellIcon) {
+// The shell's icon is the worker's to make: asking the shell for every item
+// kept a long dock from its first frame.
+TEST_F(ItemImage, OtherFilesGetAPlaceholderOfTheShellIconSizeAndARequest) {
   const std::string text = folder_.Utf8() + "notes.txt";
   ASSERT_TRUE(io::WriteWholeFile(text, "x"));
-  BitmapPtr image;
-  Load(image, text);
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->Width, 32);
-  EXPECT_EQ(image->Height, 32);
+  for (const bool magnification : {true, false}) {
+    options_.EnableMagnification = magnification;
+    BitmapPtr image;
+    Load(image, text);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width, 32);
+    EXPECT_EQ(image->Height, 32);
+    EXPECT_EQ(PixelOf(*image, 16, 16), ElementColour(SkinElement::Unknow));
+    EXPECT_EQ(worker_.Outstanding(), 1u);
+    worker_.WithdrawBitmap(image.get());
+  }
 }
 
 TEST_F(ItemImage, PicturesAndVideosGetAPlaceholderOfTheThumbnailSizeAndARequest) {
@@ -135,7 +143,11 @@ TEST_F(ItemImage, PicturesAndVideosGetAPlaceholderOfTheThumbnailSizeAndARequest)
     bool magnification;
     const char* name;
     int size;
-  } cases[] = {{true, "photo.jpg", 70}, {false, "photo.png", 48}, {true, "clip.mp4", 70}};
+  } cases[] = {{true, "photo.jpg", 70},
+               {false, "photo.png", 48},
+               {true, "clip.mp4", 70},
+               {true, "tool.exe", 32},
+               {false, "song.mp3", 32}};
   for (const auto& c : cases) {
     options_.EnableMagnification = c.magnification;
     BitmapPtr image;
@@ -151,6 +163,30 @@ TEST_F(ItemImage, PicturesAndVideosGetAPlaceholderOfTheThumbnailSizeAndARequest)
     worker_.WithdrawBitmap(image.get());
     EXPECT_EQ(worker_.Outstanding(), 0u) << c.name;
   }
+}
+
+// A load of many items shares one batch; each item still gets a picture of
+// its own, the same as without the batch.
+TEST_F(ItemImage, ABatchGivesEachItemItsOwnCopyOfTheSamePictures) {
+  TPictureBatch batch(settings_, skins_);
+  ItemImageContext batched = context_;
+  batched.batch = &batch;
+  for (const char* name : {"photo.jpg", "notes.txt", "photo.png"}) {
+    const std::string path = folder_.Utf8() + name;
+    BitmapPtr alone, first, second;
+    Load(alone, path);
+    LoadItemImage(first, path, {}, &item_, nullptr, batched);
+    LoadItemImage(second, path, {}, &item_, nullptr, batched);
+    ASSERT_TRUE(alone && first && second) << name;
+    EXPECT_NE(first->Handle, second->Handle) << name;
+    for (TGdipBitmap* picture : {first.get(), second.get()}) {
+      EXPECT_EQ(picture->Width, alone->Width) << name;
+      EXPECT_EQ(PixelOf(*picture, 1, 1), PixelOf(*alone, 1, 1)) << name;
+    }
+    for (TGdipBitmap* picture : {alone.get(), first.get(), second.get()})
+      worker_.WithdrawBitmap(picture);
+  }
+  EXPECT_EQ(worker_.Outstanding(), 0u);
 }
 
 }  // namespace

@@ -1,10 +1,64 @@
 // The dock window's item list on disk and on screen: loading, saving and
 // laying out.
+#include "core/dock/geometry.h"
 #include "core/dock/item_file.h"
 #include "core/dock/relayout.h"
 #include "win/app/dock_window.h"
+#include "win/app/startup_trace.h"
 
 namespace qv::win {
+namespace {
+
+// Every item starts with 1 x 1 blank pictures; composing gives them the size
+// the item is drawn at.
+bool IsComposed(const TDock& item) {
+  return item.DisplayImage && item.DisplayImage->Width > 1;
+}
+
+enum class Recompose { All, Missing };
+
+// Composing an item costs milliseconds, and a dock wider than its window
+// holds items that cannot be seen: composing all of them made the first
+// frame of a long dock wait seconds. Only the items within reach of the
+// window are composed; the others when a relayout brings them within reach.
+// Recomposing drops the pictures of the others, so that they are made again
+// at the new size when they are needed.
+void ComposeItemsInReach(TDockRenderer& renderer, const RenderContext& context, Recompose mode) {
+  const DockLayout layout =
+      ComputeLayout(context.Items, MakeLayoutInput(context), context.State.PanelLeft);
+  // A slot slides or bounces a little beyond its place.
+  const int reach = context.Options.LargeIconSize;
+  const int right = renderer.IconSurface.Width() + reach;
+  TDock* item = context.Items.First();
+  for (const ItemLayout& placed : layout.Items) {
+    const bool inReach = placed.Slot.Right > -reach && placed.Slot.Left < right;
+    if (inReach && (mode == Recompose::All || !IsComposed(*item))) {
+      renderer.PrepareItem(item, false);
+    } else if (!inReach && mode == Recompose::All && IsComposed(*item)) {
+      item->DisplayImage = NewBlankBitmap(1, 1);
+      item->ReflectionImage = NewBlankBitmap(1, 1);
+    }
+    item = item->Next;
+  }
+}
+
+// Lends a load of the item file one picture batch.
+class PictureBatchScope {
+ public:
+  PictureBatchScope(TItemEnvironment& environment, TSettings& settings, const TSkinLoader& skins)
+      : environment_(environment), batch_(settings, skins) {
+    environment_.UseBatch(&batch_);
+  }
+  ~PictureBatchScope() { environment_.UseBatch(nullptr); }
+  PictureBatchScope(const PictureBatchScope&) = delete;
+  PictureBatchScope& operator=(const PictureBatchScope&) = delete;
+
+ private:
+  TItemEnvironment& environment_;
+  TPictureBatch batch_;
+};
+
+}  // namespace
 
 void TfrmKelvDock::CreateSurfaces() {
   RECT bounds;
@@ -22,19 +76,38 @@ void TfrmKelvDock::StartIconWorker() {
   worker_.Start(uiQueue_, [this](const TIconRequest& request) { ImageLoaded(request); });
 }
 
-// A thumbnail reached its item (or one of its stack entries): the item's
-// picture is composed again.
+// A picture reached its item (or one of its stack entries): the item's
+// picture is composed again. One that is not composed yet is out of sight
+// and gets the new picture when it is composed.
 void TfrmKelvDock::ImageLoaded(const TIconRequest& request) {
-  if (!renderer_ || !request.Dock)
+  // How long the pictures take to fill in after the first frame.
+  if (worker_.Outstanding() == 0 && StartupTrace().MarkOnce("pictures"))
+    StartupTrace().Write();
+  if (!renderer_ || !request.Dock || !IsComposed(*request.Dock))
     return;
   renderer_->PrepareItem(request.Dock, true);
-  renderer_->DrawCaption();
-  renderer_->CommitIcons();
+  QueueIconCommit();
+}
+
+// Pictures arrive in bursts, and each push costs as much as the window is
+// large (under Wine): one push after the burst shows them all.
+void TfrmKelvDock::QueueIconCommit() {
+  if (iconCommitQueued_)
+    return;
+  iconCommitQueued_ = true;
+  uiQueue_.Post([this] {
+    iconCommitQueued_ = false;
+    if (!renderer_)
+      return;
+    renderer_->DrawCaption();
+    renderer_->CommitIcons();
+  });
 }
 
 void TfrmKelvDock::LoadDockItems() {
   itemEnvironment_ = std::make_unique<TItemEnvironment>(
       ItemImageContext{services_.settings, services_.skins, options_, worker_});
+  const PictureBatchScope batch(*itemEnvironment_, services_.settings, services_.skins);
   std::string file = programFolder_ + "DockItems.xml";
   LoadItemsResult result = LoadItems(items_, file, *itemEnvironment_);
   itemSavesAllowed_ = result.SavesAllowed;
@@ -64,8 +137,7 @@ void TfrmKelvDock::Relayout(bool rebuild, bool repaint) {
       renderer_->DrawPanel(true);
     renderer_->EraseOutsidePanel();
   }
-  if (rebuild)
-    renderer_->RebuildAll();
+  ComposeItemsInReach(*renderer_, renderContext_, rebuild ? Recompose::All : Recompose::Missing);
   if (repaint) {
     renderer_->DrawPanel(true);
     renderer_->RepaintAll();

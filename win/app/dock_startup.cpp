@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "win/app/dock_window.h"
+#include "win/app/startup_trace.h"
 #include "win/common/program_folder.h"
 #include "core/config/text_keys.h"
 #include "win/common/utf.h"
@@ -22,6 +23,7 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
     case THookLibrary::LoadError::None:
       break;
   }
+  StartupTrace().Mark("hook-library");
 
   // Nothing hovered, pressed, dragged or animating.
   items_.Refs = {};
@@ -31,10 +33,12 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // The options.
   services_.settings.FileName = programFolder_ + "Settings.xml";
   LoadDockOptions();
+  StartupTrace().Mark("options");
 
   // The language.
   if (!ChooseLanguage())
     return StartupFailure{L"Anyone of languages was found!"};
+  StartupTrace().Mark("language");
 
   // Relative paths in the item and skin files are relative to the
   // program folder.
@@ -44,6 +48,7 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   if (!ChooseStartupSkin(services_.skins, services_.settings, programFolder_)) {
     return StartupFailure{Widen(services_.languages.GetText(TextId::SkinNotFound))};
   }
+  StartupTrace().Mark("skin");
   // The docklets are loaded here.
 
   // Both windows present per-pixel alpha the same way.
@@ -57,27 +62,40 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   if (options_.ShowAbove)
     PlaceTopmost(layerWindow_->Handle());
   AdoptDockWindowStyle();
+  StartupTrace().Mark("windows");
 
   // The drawing surfaces.
   CreateSurfaces();
+  StartupTrace().Mark("surfaces");
   // The resize cursor is installed here.
   // The icon worker; the folder watcher starts here too.
   StartIconWorker();
+  StartupTrace().Mark("worker");
   // The docklets learn the dock's place here.
-  // The items, and the pictures chosen for folder stack entries.
+  // The items, and the pictures chosen for folder stack entries. Their
+  // pictures are made once the dock is shown: until then the worker would
+  // only take processor time from the first frame.
+  worker_.Pause();
   LoadDockItems();
+  StartupTrace().Mark("items");
   // The drop target is connected here.
   // The task tracker starts here.
   // The dock laid out and painted.
   Relayout(true, true);
+  // The icon window has had its first picture.
+  StartupTrace().Mark("layout-and-first-push");
   // The menus get their texts here.
 
   // The options file now holds every option that was read. A failed
   // save is not fatal: the dock runs on and saves again later.
   TellIfSaveFailed(services_.settings.FileName, services_.settings.Save());
+  StartupTrace().Mark("settings-save");
 
   // Pointer and minimize reports start.
   ArmHook();
+  StartupTrace().Mark("hook-armed");
+  // Runs when the message loop starts, after the windows are shown.
+  uiQueue_.Post([this] { worker_.Resume(); });
   return std::nullopt;
 }
 

@@ -76,6 +76,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void CreateSurfaces();
   void StartIconWorker();
   void ImageLoaded(const TIconRequest& request);
+  void QueueIconCommit();
   void LoadDockItems();
   bool SaveDockItems();
   // Saves the options the dock holds into Settings.xml.
@@ -166,6 +167,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   // not be replaced by what the dock shows instead.
   bool itemSavesAllowed_ = true;
   io::TSaveNotices saveNotices_;
+  bool iconCommitQueued_ = false;
   std::unique_ptr<TfrmWndLayer> layerWindow_;
   BLENDFUNCTION blend_{};
   bool halting_ = false;

@@ -5,6 +5,7 @@
 #include "win/app/application_window.h"
 #include "win/app/dock_window.h"
 #include "win/app/single_instance.h"
+#include "win/app/startup_trace.h"
 #include "win/config/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/dragdrop/ole_session.h"
@@ -36,23 +37,29 @@ int RunDock(const DockServices& services, HWND owner) {
   TfrmKelvDock dock(services);
   if (!dock.Create(owner))
     return 1;
+  StartupTrace().Mark("dock-window");
   if (auto failure = dock.RunStartup()) {
     ReportFatal(dock, *failure);
     return 1;
   }
   if (!dock.CreateMoveWindow())
     return 1;
+  StartupTrace().Mark("move-window");
   dock.ShowDock();
+  StartupTrace().Mark("first-frame");
+  StartupTrace().Write();
   return RunMessageLoop();
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  StartupTrace().Mark("main");
   RestrictLibrarySearch();
   UniqueHandle instance = ClaimSingleInstance();
   if (!instance)
     return 0;
+  StartupTrace().Mark("single-instance");
 
   // Services live from here to the end of the process and outlive every
   // window; locals release them in the reverse order.
@@ -61,9 +68,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TGdiplusSession gdiplus;
   TOleSession ole;
   TSkinLoader skins;
+  StartupTrace().Mark("singletons");
 
   TApplicationWindow application;
   if (!application.Create())
     return 1;
+  StartupTrace().Mark("application-window");
   return RunDock(DockServices{settings, languages, skins}, application.Handle());
 }

@@ -12,6 +12,7 @@
 
 #include "win/common/ui_queue.h"
 #include "win/dock/icon_worker_frame.h"
+#include "win/dock/item_image_shell.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/shell/com_ptr.h"
@@ -125,8 +126,11 @@ static void Run(std::shared_ptr<TIconWorker::State> s) {
   s->wake.notify_all();
 }
 
+// Pictures and videos become framed thumbnails, other files the shell's icon.
 static TGdipBitmap MakeRequested(const TIconRequest& request, std::stop_token stop) {
-  return MakeThumbnail(request.FileName, request.Kind, request.Width, request.Height, stop);
+  if (request.Kind == FileClass::Picture || request.Kind == FileClass::Video)
+    return MakeThumbnail(request.FileName, request.Kind, request.Width, request.Height, stop);
+  return MakeShellIconPicture(request.FileName, request.Width, request.Height);
 }
 
 TIconWorker::TIconWorker() : state_(std::make_shared<State>()) {}
@@ -146,7 +150,7 @@ void TIconWorker::Start(TUiQueue& ui, DoneHandler onDone, ThumbnailMaker maker) 
 
 void TIconWorker::Add(TGdipBitmap& bitmap, const std::string& fileName, FileClass kind, TDock* dock,
                       TStack* stack) {
-  if (state_->closed || (kind != FileClass::Picture && kind != FileClass::Video))
+  if (state_->closed || kind == FileClass::Folder)
     return;
   auto request = std::make_shared<TIconRequest>();
   request->Bitmap = &bitmap;
@@ -157,11 +161,16 @@ void TIconWorker::Add(TGdipBitmap& bitmap, const std::string& fileName, FileClas
   request->Width = bitmap.Width;
   request->Height = bitmap.Height;
   state_->live.push_back(request);
+  bool paused = false;
   {
     std::lock_guard lock(state_->mutex);
     state_->queue.push_back(std::move(request));
+    paused = state_->pauses > 0;
   }
-  state_->wake.notify_all();
+  // Loading many items adds their requests while paused: waking the thread
+  // for each one only to find it paused cost more than making the request.
+  if (!paused)
+    state_->wake.notify_all();
 }
 
 template <typename Match>

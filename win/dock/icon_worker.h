@@ -15,10 +15,11 @@ namespace qv::win {
 
 class TUiQueue;
 
-// One thumbnail to make: a framed photograph of `FileName` (a Picture or a
-// Video) to replace the pixels of `Bitmap`, the picture of a dock item
-// (`Stack` null) or of one of its stack entries. The main thread owns the
-// record's targets; the worker reads only the name, the kind and the size.
+// One picture to make: a framed photograph of `FileName` (a Picture or a
+// Video), or the shell's icon of any other file, to replace the pixels of
+// `Bitmap`, the picture of a dock item (`Stack` null) or of one of its stack
+// entries. The main thread owns the record's targets; the worker reads only
+// the name, the kind and the size.
 struct TIconRequest {
   TGdipBitmap* Bitmap = nullptr;
   std::string FileName;
@@ -66,8 +67,9 @@ class TIconWorker : public ItemFreeListener {
   // Thumbnails are made by MakeThumbnail unless `maker` is given.
   void Start(TUiQueue& ui, DoneHandler onDone, ThumbnailMaker maker = {});
 
-  // Queues a thumbnail of `fileName` for `bitmap` (its size is taken now).
-  // Picture and Video only; anything else is ignored.
+  // Queues a thumbnail of `fileName` (Picture and Video) or its shell icon
+  // (other files) for `bitmap`, at the bitmap's size, taken now. Folders
+  // are ignored.
   void Add(TGdipBitmap& bitmap, const std::string& fileName, FileClass kind, TDock* dock,
            TStack* stack);
   // Withdraws the requests of one stack entry (`stack` given) or of the dock

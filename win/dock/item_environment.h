@@ -14,6 +14,9 @@ class TItemEnvironment : public ItemFileEnvironment {
  public:
   explicit TItemEnvironment(const win::ItemImageContext& images) : images_(images) {}
 
+  // What the items requested share until it is reset to null.
+  void UseBatch(win::TPictureBatch* batch) { images_.batch = batch; }
+
   bool FileExists(const std::string& path) override;
   bool FolderExists(const std::string& path) override;
   std::string CurrentDirectory() override;

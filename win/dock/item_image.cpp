@@ -12,7 +12,6 @@
 #include "win/dock/icon_worker.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdip_owners.h"
-#include "win/shell/shell_icons.h"
 
 namespace qv::win {
 namespace {
@@ -20,15 +19,16 @@ namespace {
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
+// The shell's large icons, which the worker makes for files.
+constexpr int kShellIconSize = 32;
+
+bool IsThumbnailClass(FileClass kind) {
+  return kind == FileClass::Picture || kind == FileClass::Video;
+}
+
 BitmapPtr CopyOf(const TGdipBitmap& source) {
   BitmapPtr copy(new TGdipBitmap());
   copy->CreateFromBitmap(source);
-  return copy;
-}
-
-BitmapPtr CopyOf(GpBitmap* source) {
-  BitmapPtr copy(new TGdipBitmap());
-  copy->CreateFromImage(source);
   return copy;
 }
 
@@ -43,16 +43,9 @@ SkinElement SpecialItemElement(int index) {
   }
 }
 
-BitmapPtr FileIcon(const std::string& path, const TSkinLoader& skins) {
-  if (const auto special = SpecialItemIndex(path))
-    return CopyOf(skins.GetImage(SpecialItemElement(*special)));
-  const GdipBitmapOwner icon = GetShellIconBitmap(path);
-  return CopyOf(icon.get());
-}
-
 // The skin's Unknow picture stretched over a size x size bitmap, shown
-// until the worker's thumbnail replaces it.
-BitmapPtr Placeholder(int size, const TSkinLoader& skins) {
+// until the worker's picture replaces it.
+BitmapPtr StretchedUnknow(int size, const TSkinLoader& skins) {
   BitmapPtr image = NewBlankBitmap(size, size);
   const TGdipBitmap& unknown = skins.GetImage(SkinElement::Unknow);
   GpStatus status = Ok;
@@ -66,7 +59,48 @@ BitmapPtr Placeholder(int size, const TSkinLoader& skins) {
   return image;
 }
 
+BitmapPtr MakePlaceholder(int size, const ItemImageContext& context) {
+  return context.batch != nullptr ? context.batch->Placeholder(size)
+                                  : StretchedUnknow(size, context.skins);
+}
+
+FileClass ClassOf(const std::string& path, const ItemImageContext& context) {
+  return context.batch != nullptr
+             ? ClassifyPath(path, io::DirectoryExists(path), context.batch->Lists())
+             : GetFileClass(context.settings, path);
+}
+
+// The skin's pictures for folders and the special items; null for files,
+// whose pictures the worker makes.
+BitmapPtr ImmediatePicture(const std::string& path, FileClass kind, const TSkinLoader& skins) {
+  if (kind == FileClass::Folder)
+    return CopyOf(skins.GetImage(SkinElement::Folder));
+  if (IsThumbnailClass(kind))
+    return nullptr;
+  if (const auto special = SpecialItemIndex(path))
+    return CopyOf(skins.GetImage(SpecialItemElement(*special)));
+  return nullptr;
+}
+
+// The size of the worker's picture: a thumbnail is as large as the item is
+// drawn, a shell icon as large as the shell makes it.
+int AwaitedPictureSize(FileClass kind, const DockOptions& o) {
+  if (!IsThumbnailClass(kind))
+    return kShellIconSize;
+  return o.EnableMagnification ? o.LargeIconSize : o.IconSize;
+}
+
 }  // namespace
+
+TPictureBatch::TPictureBatch(TSettings& settings, const TSkinLoader& skins)
+    : skins_(skins), lists_(ReadExtensionLists(settings)) {}
+
+BitmapPtr TPictureBatch::Placeholder(int size) {
+  BitmapPtr& stretched = placeholders_[size];
+  if (!stretched)
+    stretched = StretchedUnknow(size, skins_);
+  return stretched ? CopyOf(*stretched) : nullptr;
+}
 
 FileClass GetFileClass(TSettings& settings, const std::string& path) {
   return ClassifyPath(path, io::DirectoryExists(path), ReadExtensionLists(settings));
@@ -84,27 +118,16 @@ void LoadItemImage(BitmapPtr& image, const std::string& path, const std::string&
     context.worker.WithdrawBitmap(image.get());
     image.reset();
   }
-  const FileClass kind = GetFileClass(context.settings, path);
+  const FileClass kind = ClassOf(path, context);
   if (!iconFile.empty() && io::FileExists(iconFile)) {
     image.reset(new TGdipBitmap());
     image->CreateFromFile(iconFile);
     return;
   }
-  switch (kind) {
-    case FileClass::Folder:
-      image = CopyOf(context.skins.GetImage(SkinElement::Folder));
-      return;
-    case FileClass::Audio:
-    case FileClass::Text:
-    case FileClass::Other:
-      image = FileIcon(path, context.skins);
-      return;
-    case FileClass::Picture:
-    case FileClass::Video:
-      break;
-  }
-  const DockOptions& o = context.options;
-  image = Placeholder(o.EnableMagnification ? o.LargeIconSize : o.IconSize, context.skins);
+  image = ImmediatePicture(path, kind, context.skins);
+  if (image)
+    return;
+  image = MakePlaceholder(AwaitedPictureSize(kind, context.options), context);
   if (image)
     context.worker.Add(*image, path, kind, dock, stack);
 }
