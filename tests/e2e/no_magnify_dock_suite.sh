@@ -26,12 +26,15 @@ case_click_launch() {
 
   # Without magnification the bounce is the only thing that lifts the icon: up
   # to 14 px above its resting place, for about half a second. Record the band
-  # above the icon for a while, then look.
-  for i in $(seq 40); do
-    import -window root -crop "120x10+$((SLOT0 - 35))+1003" +repage -depth 8 "$WORK/band$i.ppm"
+  # above the icon for a while (40 pictures, or 10 s on a machine so busy that
+  # they take longer, which is long past the bounce), then look.
+  local shots=0 deadline=$((SECONDS + 10))
+  while ((shots < 40 && SECONDS < deadline)); do
+    shots=$((shots + 1))
+    import -window root -crop "120x10+$((SLOT0 - 35))+1003" +repage -depth 8 "$WORK/band$shots.ppm"
   done
   lifted=0
-  for i in $(seq 40); do
+  for i in $(seq "$shots"); do
     n=$(python3 "$QV_ROOT/tests/e2e/screen.py" changed "$WORK/band$i.ppm" 0 0 120 10)
     [ "$n" -ge 40 ] && lifted=1 && break
   done
