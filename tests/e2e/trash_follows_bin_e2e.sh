@@ -10,9 +10,9 @@ mkdir -p "$data/Trash/files" "$data/Trash/info"
 XDG_DATA_HOME="$data" start_dock
 wait_for 60 test -f "$PROG/DockItems.xml" || fail "no DockItems.xml"
 
-# The default items' Trash icon (see default_items_e2e.sh).
+# The default items' Trash icon (see default_dock_suite.sh).
 trash_region=(1007 1020 30 30)
-shot="$WORK/trash.png"
+shot="$WORK/trash.ppm"
 trash_mean() { screenshot "$shot" && screen_mean "$shot" "${trash_region[@]}"; }
 empty_mean=""
 settled_empty() {
