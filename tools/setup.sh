@@ -8,7 +8,7 @@ source "$here/tools/env.sh"
 
 packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine64 xvfb xdotool imagemagick fonts-liberation
+  wine64 xvfb xdotool imagemagick fonts-liberation e2fsprogs
   cmake ninja-build clang libclang-rt-14-dev googletest libgtest-dev
   libpugixml-dev dpkg-dev clang-format python3 librsvg2-bin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg
