@@ -22,7 +22,7 @@ with open(sys.argv[1], "wb") as out:
 PY
 items=("$(winpath "$media/slow.png")")
 if command -v ffmpeg >/dev/null; then
-  ffmpeg -loglevel error -f lavfi -i testsrc=s=1280x720:d=20 -pix_fmt yuv420p "$media/clip.mp4" &&
+  ffmpeg -loglevel error -f lavfi -i testsrc=s=1280x720:d=5 -pix_fmt yuv420p "$media/clip.mp4" &&
     items+=("$(winpath "$media/clip.mp4")")
 fi
 {
@@ -40,8 +40,10 @@ DOCK_PID=$!
 wait_for 30 dock_window_exists || fail "the dock did not start"
 # The worker starts on the picture as soon as the items are loaded; the
 # picture's placeholder is still up when the dock is closed.
+closed=$SECONDS
 qvctl close || fail "could not ask the dock to close"
 wait_for 60 process_gone "$DOCK_PID" || fail "the dock did not end"
+echo "exit while decoding: ended $((SECONDS - closed)) s after the close"
 status=0
 wait "$DOCK_PID" || status=$?
 DOCK_PID=""
