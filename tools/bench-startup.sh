@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark. On a private display with the project's Wine prefix it
 # runs, RUNS times each and interleaved, the floor (bench/startup: a bare
-# program that shows one plain window), the dock with 30 items and the dock
-# with 2,000 items, each with QUORVANE_STARTUP_TRACE set, and prints medians:
-# the time from process creation to the first frame, the dock minus the
+# program that shows one plain window), the same floor importing the dock's
+# libraries, the dock with 30 items and the dock with 2,000 items, each with
+# QUORVANE_STARTUP_TRACE set, and prints medians: the time from process
+# creation to the first frame (wall and processor time), the dock minus the
 # floor, each start-up step, how long the pictures take to fill in, and the
 # peak memory. A warm-up run of each comes first and is not counted.
 #   tools/bench-startup.sh [RUNS]      (default 5)
@@ -17,8 +18,9 @@ runs=${1:-5}
 item_counts=${ITEMS:-30 2000}
 dist="$QV_BUILD/win64/dist/QuorvaneDock"
 floor="$QV_BUILD/win64/bench/startup/startup_floor.exe"
+floor_libraries="$QV_BUILD/win64/bench/startup/startup_floor_libraries.exe"
 qvctl="$QV_BUILD/win64/helpers/qvctl.exe"
-for f in "$dist/QuorvaneDock.exe" "$floor" "$qvctl"; do
+for f in "$dist/QuorvaneDock.exe" "$floor" "$floor_libraries" "$qvctl"; do
   [ -f "$f" ] || { echo "missing $f: run tools/build.sh win64" >&2; exit 1; }
 done
 
@@ -98,10 +100,10 @@ wait_step() {
   done
 }
 
-run_floor() { # trace
-  rm -f "$1"
-  QUORVANE_STARTUP_TRACE=$(winpath "$1") "$QV_WINE" "$floor" >/dev/null 2>&1
-  has_step "$1" first-frame || echo "floor: no first frame" >&2
+run_floor() { # program trace
+  rm -f "$2"
+  QUORVANE_STARTUP_TRACE=$(winpath "$2") "$QV_WINE" "$1" >/dev/null 2>&1
+  has_step "$2" first-frame || echo "$1: no first frame" >&2
 }
 
 # The dock runs until its pictures are in (or a minute after its first frame
@@ -128,7 +130,8 @@ run_dock() { # count trace
 traces="$work/traces"
 mkdir -p "$traces"
 for ((r = 0; r <= runs; r++)); do
-  run_floor "$traces/floor.$r"
+  run_floor "$floor" "$traces/floor.$r"
+  run_floor "$floor_libraries" "$traces/floor_libraries.$r"
   for n in $item_counts; do run_dock "$n" "$traces/dock$n.$r"; done
   echo "[bench-startup] run $r of $runs done (run 0 warms up)" >&2
 done
@@ -180,6 +183,12 @@ print(f"runs: {runs} (medians)")
 print(f"floor: first frame {floor_ms:.1f} ms; "
       f"processor time to it {median([f[2] for f in floor if f]):.1f} ms")
 print_steps(floor_runs)
+with_libraries = [at(n, "first-frame") for n, _ in figures("floor_libraries")]
+libraries_ms = median([f[0] for f in with_libraries if f])
+print(f"\nfloor importing the dock's libraries: first frame {libraries_ms:.1f} ms "
+      f"({libraries_ms - floor_ms:+.1f} ms); processor time to it "
+      f"{median([f[2] for f in with_libraries if f]):.1f} ms")
+print_steps(figures("floor_libraries"))
 for count in counts:
     runs_of = figures(f"dock{count}")
     first = [at(n, "first-frame") for n, _ in runs_of]

@@ -1,7 +1,9 @@
 // The floor under the dock's start-up: the least a Windows program does to
 // show one window under the same Wine. It registers a class, shows a plain
 // window, paints it once and notes the same start-up trace as the dock
-// (QUORVANE_STARTUP_TRACE), ending with "first-frame"; then it ends.
+// (QUORVANE_STARTUP_TRACE), ending with "first-frame"; then it ends. Built a
+// second time with the dock's libraries imported, it tells how much of the
+// dock's start-up is only the loading of those.
 #include <windows.h>
 
 #include "win/app/startup_trace.h"
@@ -34,8 +36,18 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
+#ifdef QV_FLOOR_WITH_DOCK_LIBRARIES
+extern const void* const kDockLibraries[];
+extern const size_t kDockLibraryCount;
+#endif
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   StartupTrace().Mark("main");
+#ifdef QV_FLOOR_WITH_DOCK_LIBRARIES
+  // Keeps the references, and with them the imports, in the program.
+  if (kDockLibraryCount == 0 || kDockLibraries[0] == nullptr)
+    return 1;
+#endif
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = FloorProc;

@@ -86,16 +86,18 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   StartupTrace().Mark("layout-and-first-push");
   // The menus get their texts here.
 
-  // The options file now holds every option that was read. A failed
-  // save is not fatal: the dock runs on and saves again later.
-  TellIfSaveFailed(services_.settings.FileName, services_.settings.Save());
-  StartupTrace().Mark("settings-save");
-
   // Pointer and minimize reports start.
   ArmHook();
   StartupTrace().Mark("hook-armed");
-  // Runs when the message loop starts, after the windows are shown.
-  uiQueue_.Post([this] { worker_.Resume(); });
+
+  // Runs when the message loop starts, after the windows are shown: the
+  // first frame waits neither for the disk nor for the worker.
+  uiQueue_.Post([this] {
+    // The options file now holds every option that was read. A failed
+    // save is not fatal: the dock runs on and saves again later.
+    TellIfSaveFailed(services_.settings.FileName, services_.settings.Save());
+    worker_.Resume();
+  });
   return std::nullopt;
 }
 
