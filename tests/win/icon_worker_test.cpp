@@ -394,10 +394,10 @@ TEST_F(WorkerFixture, AnItemFreedWhileItsThumbnailIsMadeIsNeverReached) {
   };
   for (const auto& path : paths) {
     SCOPED_TRACE(path.name);
+    SlowSource source;
     TIconWorker worker;
     TDockList list;
     list.SetFreeListener(&worker);
-    SlowSource source;
     std::vector<std::string> done;
     worker.Start(
         ui_, [&](const TIconRequest& r) { done.push_back(r.Dock->Caption); }, source.Maker());
