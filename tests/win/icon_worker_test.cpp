@@ -23,6 +23,7 @@
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_source.h"
 #include "win/dock/icon_worker_stream.h"
+#include "win/graphics/gdip_owners.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/shell/encoders.h"
 
@@ -120,12 +121,11 @@ TEST_F(Thumbnails, ReduceAveragesAreasAndTransparentPixelsLendNoColour) {
   // Pixels without alpha (as many BMPs decode) are opaque, whatever their
   // unused fourth byte holds.
   uint32_t rgb[] = {0x00FF0000, 0x12FF0000, 0x000000FF, 0x340000FF};
-  GpBitmap* opaque = nullptr;
-  ASSERT_EQ(GdipCreateBitmapFromScan0(4, 1, 16, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(rgb),
-                                      &opaque),
-            Ok);
-  TGdipBitmap halves = Reduce(opaque, 2, 1);
-  GdipDisposeImage(opaque);
+  GpStatus status = Ok;
+  const auto opaque = MakeGdip<GdipBitmapOwner>(status, GdipCreateBitmapFromScan0, 4, 1, 16,
+                                                PixelFormat32bppRGB, reinterpret_cast<BYTE*>(rgb));
+  ASSERT_TRUE(opaque);
+  TGdipBitmap halves = Reduce(opaque.get(), 2, 1);
   EXPECT_EQ(PixelOf(halves, 0, 0), 0xFFFF0000u);
   EXPECT_EQ(PixelOf(halves, 1, 0), 0xFF0000FFu);
 }
@@ -394,10 +394,10 @@ TEST_F(WorkerFixture, AnItemFreedWhileItsThumbnailIsMadeIsNeverReached) {
   };
   for (const auto& path : paths) {
     SCOPED_TRACE(path.name);
+    SlowSource source;
     TIconWorker worker;
     TDockList list;
     list.SetFreeListener(&worker);
-    SlowSource source;
     std::vector<std::string> done;
     worker.Start(
         ui_, [&](const TIconRequest& r) { done.push_back(r.Dock->Caption); }, source.Maker());
