@@ -57,12 +57,12 @@ void TDockRenderer::DrawCaption() {
   captionRect_.right = captionRect_.left + w;
 
   const PixelView target = ViewOf(IconSurface);
-  const ScaleSpec spec =
+  const ScaleSpec sizing =
       SpecFor(captionRect_, target.Width, target.Height, state.CaptionAlpha, 1.0f);
-  scaler_.Scale(bubble, spec, captionPixels_);
-  const PixelView pixels{captionPixels_.data(), spec.PartWidth(), spec.PartHeight(),
-                         spec.PartWidth()};
-  LayOver(pixels, target, captionRect_.left + spec.PartLeft, captionRect_.top + spec.PartTop);
+  scaler_.Scale(bubble, sizing, captionPixels_);
+  const PixelView pixels{captionPixels_.data(), sizing.PartWidth(), sizing.PartHeight(),
+                         sizing.PartWidth()};
+  LayOver(pixels, target, captionRect_.left + sizing.PartLeft, captionRect_.top + sizing.PartTop);
   context_.State.CaptionShown = true;
   dirty_.Add(captionRect_);
 }

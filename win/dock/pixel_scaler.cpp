@@ -116,18 +116,18 @@ uint32_t OutOf256(double fraction) {
 
 ScaleSpec SpecFor(const RECT& box, int targetWidth, int targetHeight, uint8_t alpha,
                   float brightness) {
-  ScaleSpec spec;
-  spec.BoxWidth = box.right - box.left;
-  spec.BoxHeight = box.bottom - box.top;
-  spec.Alpha = alpha;
-  spec.Brightness = brightness;
-  if (spec.BoxWidth <= 0 || spec.BoxHeight <= 0)
-    return spec;
-  spec.PartLeft = std::max<int>(box.left, 0) - box.left;
-  spec.PartTop = std::max<int>(box.top, 0) - box.top;
-  spec.PartRight = std::min<int>(box.right, targetWidth) - box.left;
-  spec.PartBottom = std::min<int>(box.bottom, targetHeight) - box.top;
-  return spec;
+  ScaleSpec sizing;
+  sizing.BoxWidth = box.right - box.left;
+  sizing.BoxHeight = box.bottom - box.top;
+  sizing.Alpha = alpha;
+  sizing.Brightness = brightness;
+  if (sizing.BoxWidth <= 0 || sizing.BoxHeight <= 0)
+    return sizing;
+  sizing.PartLeft = std::max<int>(box.left, 0) - box.left;
+  sizing.PartTop = std::max<int>(box.top, 0) - box.top;
+  sizing.PartRight = std::min<int>(box.right, targetWidth) - box.left;
+  sizing.PartBottom = std::min<int>(box.bottom, targetHeight) - box.top;
+  return sizing;
 }
 
 std::pair<int, int> ScaleFilter::Reach(int from, int to) const {
@@ -167,32 +167,32 @@ void TPictureScaler::ScaleRows(const PixelView& source, const ScaleFilter& acros
   }
 }
 
-void TPictureScaler::Scale(const PixelView& source, const ScaleSpec& spec,
+void TPictureScaler::Scale(const PixelView& source, const ScaleSpec& sizing,
                            std::vector<uint32_t>& out) {
   out.clear();
-  if (source.Top == nullptr || source.Width <= 0 || source.Height <= 0 || spec.Empty())
+  if (source.Top == nullptr || source.Width <= 0 || source.Height <= 0 || sizing.Empty())
     return;
   // Before either filter is looked up: clearing would drop the other.
   if (filters_.size() >= kMostFilters)
     filters_.clear();
-  const ScaleFilter& across = FilterFor(source.Width, spec.BoxWidth);
-  const ScaleFilter& down = FilterFor(source.Height, spec.BoxHeight);
-  const auto [lowest, highest] = down.Reach(spec.PartTop, spec.PartBottom);
+  const ScaleFilter& across = FilterFor(source.Width, sizing.BoxWidth);
+  const ScaleFilter& down = FilterFor(source.Height, sizing.BoxHeight);
+  const auto [lowest, highest] = down.Reach(sizing.PartTop, sizing.PartBottom);
   // First across every source row the wanted rows reach, then down.
-  ScaleRows(source, across, spec.PartLeft, spec.PartRight, lowest, highest);
+  ScaleRows(source, across, sizing.PartLeft, sizing.PartRight, lowest, highest);
 
-  const int columns = spec.PartWidth();
-  const uint32_t colour = OutOf256(spec.Brightness);
-  const uint32_t opacity = spec.Alpha + (spec.Alpha >> 7);
+  const int columns = sizing.PartWidth();
+  const uint32_t colour = OutOf256(sizing.Brightness);
+  const uint32_t opacity = sizing.Alpha + (sizing.Alpha >> 7);
   const bool plain = colour == 256 && opacity == 256;
-  out.resize(static_cast<size_t>(columns) * spec.PartHeight());
+  out.resize(static_cast<size_t>(columns) * sizing.PartHeight());
   sums_.resize(columns);
   uint64_t* sums = sums_.data();
-  for (int j = 0; j < spec.PartHeight(); ++j) {
+  for (int j = 0; j < sizing.PartHeight(); ++j) {
     std::fill_n(sums, columns, kSpreadRounding);
     // Row by row rather than pixel by pixel: the same sums, in an order
     // that walks memory straight.
-    const int output = spec.PartTop + j;
+    const int output = sizing.PartTop + j;
     for (int k = down.First[output]; k < down.First[output] + down.Count[output]; ++k) {
       const uint64_t* row = &rows_[static_cast<size_t>(down.Taps[k].Index - lowest) * columns];
       const uint64_t weight = down.Taps[k].Weight;
@@ -236,14 +236,14 @@ void ScaleOver(const PixelView& source, const PixelView& target, const RECT& box
                float brightness) {
   if (target.Top == nullptr)
     return;
-  const ScaleSpec spec = SpecFor(box, target.Width, target.Height, alpha, brightness);
+  const ScaleSpec sizing = SpecFor(box, target.Width, target.Height, alpha, brightness);
   TPictureScaler scaler;
   std::vector<uint32_t> scaled;
-  scaler.Scale(source, spec, scaled);
+  scaler.Scale(source, sizing, scaled);
   if (scaled.empty())
     return;
-  const PixelView part{scaled.data(), spec.PartWidth(), spec.PartHeight(), spec.PartWidth()};
-  LayOver(part, target, box.left + spec.PartLeft, box.top + spec.PartTop);
+  const PixelView part{scaled.data(), sizing.PartWidth(), sizing.PartHeight(), sizing.PartWidth()};
+  LayOver(part, target, box.left + sizing.PartLeft, box.top + sizing.PartTop);
 }
 
 }  // namespace qv::win

@@ -45,7 +45,7 @@ struct ScaleSpec {
   bool operator==(const ScaleSpec&) const = default;
 };
 
-// The spec for drawing into `box` of a target of the given size: the part
+// The sizing for drawing into `box` of a target of the given size: the part
 // is what of the box lies on the target.
 ScaleSpec SpecFor(const RECT& box, int targetWidth, int targetHeight, uint8_t alpha,
                   float brightness);
@@ -72,10 +72,10 @@ struct ScaleFilter {
 // scratch rows, so that scaling allocates nothing once warm.
 class TPictureScaler {
  public:
-  // The part of `source` per `spec`, premultiplied, part width x part
-  // height pixels top row first, into `out`. An empty source or spec gives
+  // The part of `source` per `sizing`, premultiplied, part width x part
+  // height pixels top row first, into `out`. An empty source or sizing gives
   // nothing.
-  void Scale(const PixelView& source, const ScaleSpec& spec, std::vector<uint32_t>& out);
+  void Scale(const PixelView& source, const ScaleSpec& sizing, std::vector<uint32_t>& out);
 
  private:
   const ScaleFilter& FilterFor(int srcLength, int dstLength);

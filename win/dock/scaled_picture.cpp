@@ -4,26 +4,26 @@
 
 namespace qv::win {
 
-bool TScaledPicture::Holds(const TGdipBitmap& picture, const ScaleSpec& spec) const {
+bool TScaledPicture::Holds(const TGdipBitmap& picture, const ScaleSpec& sizing) const {
   return picture_ == &picture && image_ == picture.Handle && width_ == picture.Width &&
-         height_ == picture.Height && spec_ == spec;
+         height_ == picture.Height && spec_ == sizing;
 }
 
-PixelView TScaledPicture::Of(const TGdipBitmap& picture, const ScaleSpec& spec,
+PixelView TScaledPicture::Of(const TGdipBitmap& picture, const ScaleSpec& sizing,
                              TPictureScaler& scaler) {
-  if (!Holds(picture, spec)) {
+  if (!Holds(picture, sizing)) {
     const PremultipliedPixels source(picture);
-    scaler.Scale(source.View(), spec, pixels_);
+    scaler.Scale(source.View(), sizing, pixels_);
     // A picture that could not be read (locked) is tried again next time.
     picture_ = source.View().Top != nullptr ? &picture : nullptr;
     image_ = picture.Handle;
     width_ = picture.Width;
     height_ = picture.Height;
-    spec_ = spec;
+    spec_ = sizing;
   }
   if (pixels_.empty())
     return {};
-  return PixelView{pixels_.data(), spec.PartWidth(), spec.PartHeight(), spec.PartWidth()};
+  return PixelView{pixels_.data(), sizing.PartWidth(), sizing.PartHeight(), sizing.PartWidth()};
 }
 
 }  // namespace qv::win

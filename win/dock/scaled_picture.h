@@ -17,12 +17,12 @@ namespace qv::win {
 // kept for an item whenever it composes it.
 class TScaledPicture {
  public:
-  // The picture per spec, scaled anew only when the picture or the spec
+  // The picture per sizing, scaled anew only when the picture or the sizing
   // differs from the last call. Empty when there is nothing to draw.
-  PixelView Of(const TGdipBitmap& picture, const ScaleSpec& spec, TPictureScaler& scaler);
+  PixelView Of(const TGdipBitmap& picture, const ScaleSpec& sizing, TPictureScaler& scaler);
 
  private:
-  bool Holds(const TGdipBitmap& picture, const ScaleSpec& spec) const;
+  bool Holds(const TGdipBitmap& picture, const ScaleSpec& sizing) const;
 
   const TGdipBitmap* picture_ = nullptr;
   Gdiplus::GpBitmap* image_ = nullptr;
