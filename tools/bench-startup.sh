@@ -8,7 +8,8 @@
 # floor, each start-up step, how long the pictures take to fill in, and the
 # peak memory. A warm-up run of each comes first and is not counted.
 #   tools/bench-startup.sh [RUNS]      (default 5)
-#   ITEMS="30 2000" to choose the docks (any item counts).
+#   ITEMS="30 2000" to choose the docks (any item counts);
+#   DIST=/path/to/QuorvaneDock to measure another build's program folder.
 # Needs the win64 build (tools/build.sh win64).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
@@ -16,7 +17,7 @@ source "$QV_ROOT/tools/session.sh"
 
 runs=${1:-5}
 item_counts=${ITEMS:-30 2000}
-dist="$QV_BUILD/win64/dist/QuorvaneDock"
+dist=${DIST:-$QV_BUILD/win64/dist/QuorvaneDock}
 floor="$QV_BUILD/win64/bench/startup/startup_floor.exe"
 floor_libraries="$QV_BUILD/win64/bench/startup/startup_floor_libraries.exe"
 qvctl="$QV_BUILD/win64/helpers/qvctl.exe"
@@ -83,8 +84,8 @@ write_items() { # count file
 }
 
 for n in $item_counts; do
-  mkdir -p "$work/dock$n"
-  cp -r "$dist" "$work/dock$n/"
+  mkdir -p "$work/dock$n/QuorvaneDock"
+  cp -r "$dist/." "$work/dock$n/QuorvaneDock/"
   rm -f "$work/dock$n/QuorvaneDock/"{Settings,DockItems,DockletsData}.xml*
   write_items "$n" "$work/dock$n/DockItems.xml"
 done

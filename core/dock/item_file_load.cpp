@@ -29,9 +29,8 @@ void ReadCommonKeys(const TDockData& data, TDock& item) {
   item.IsLocked = data.ReadBool("IsLocked", false);
 }
 
-// A plug-in that is gone takes its items with it; they vanish from the file
-// at the next save.
-// False when the item was freed.
+// A plug-in that is gone takes its items with it (false: the item was
+// freed); they vanish from the file at the next save.
 bool ReadDocklet(const TDockData& data, TDockList& list, TDock* item, ItemFileEnvironment& env) {
   std::optional<DockletSlot> slot =
       env.FindDocklet(data.ReadString("DockletName"), data.ReadInteger("DockletID", 0));

@@ -1,5 +1,7 @@
 // The dock window's item list on disk and on screen: loading, saving and
 // laying out.
+#include <mutex>
+
 #include "core/dock/geometry.h"
 #include "core/dock/item_file.h"
 #include "core/dock/relayout.h"
@@ -24,6 +26,8 @@ enum class Recompose { All, Missing };
 // Recomposing drops the pictures of the others, so that they are made again
 // at the new size when they are needed.
 void ComposeItemsInReach(TDockRenderer& renderer, const RenderContext& context, Recompose mode) {
+  // A docklet may ask for its own redraw from another thread meanwhile.
+  const std::lock_guard lock(renderer.RepaintLock());
   const DockLayout layout =
       ComputeLayout(context.Items, MakeLayoutInput(context), context.State.PanelLeft);
   // A slot slides or bounces a little beyond its place.
