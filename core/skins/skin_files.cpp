@@ -2,6 +2,7 @@
 
 #include "core/io/file_store.h"
 #include "core/io/path_rules.h"
+#include "core/skins/skin_pixel_cache.h"
 
 namespace qv {
 namespace {
@@ -71,7 +72,7 @@ std::optional<UnpackedSkin> UnpackSkin(const std::string& packagePath,
   auto files = WriteSkinElements(*package, destinationFolder);
   if (!files)
     return std::nullopt;
-  return UnpackedSkin{package->TileMiddle, std::move(*files)};
+  return UnpackedSkin{package->TileMiddle, std::move(*files), SkinPackageFingerprint(*bytes)};
 }
 
 }  // namespace qv

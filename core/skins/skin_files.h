@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ struct UnpackedSkin {
   bool TileMiddle = false;
   // The sixteen image files, by element index.
   std::array<std::string, kSkinElementCount> Files;
+  // SkinPackageFingerprint of the package's bytes.
+  uint64_t Fingerprint = 0;
 };
 
 // Unpacks a package into a working folder that belongs to the program: the

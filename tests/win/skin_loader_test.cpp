@@ -4,8 +4,10 @@
 
 #include "core/config/settings_store.h"
 #include "core/io/file_store.h"
+#include "core/skins/skin_pixel_cache.h"
 #include "test_folder.h"
 #include "win/common/unique_handle.h"
+#include "win/graphics/bitmap_factory.h"
 #include "win/graphics/gdiplus_session.h"
 
 namespace qv {
@@ -35,6 +37,53 @@ class SkinLoaderTest : public ::testing::Test {
  protected:
   win::TGdiplusSession gdiplus_;
 };
+
+std::vector<std::vector<uint32_t>> PixelsOf(const TSkinLoader& skins) {
+  std::vector<std::vector<uint32_t>> pixels;
+  for (const TGdipBitmap& image : skins.Images)
+    pixels.push_back(win::ArgbPixelsOf(image.Handle, image.Width, image.Height));
+  return pixels;
+}
+
+// A second start shows the pictures kept from the first, and only for the
+// package they were made from: another skin, or a damaged cache, is decoded.
+TEST_F(SkinLoaderTest, DecodedPicturesAreKeptForTheSamePackageOnly) {
+  TempFolder folder(L"pixels");
+  const std::string current = folder.Utf8() + "Current\\";
+  const std::string defaultSkin = DistFolder() + "Skins\\Default.kdsk";
+  const std::string graphite = DistFolder() + "Skins\\Graphite.kdsk";
+  TSkinLoader decoded;
+  ASSERT_TRUE(decoded.Load(defaultSkin, current));
+  const std::string cachePath = SkinPixelCachePath(current);
+  ASSERT_TRUE(io::FileExists(cachePath));
+
+  // The cache is what the second load shows: a pixel changed in it shows.
+  const uint64_t fingerprint = SkinPackageFingerprint(io::ReadWholeFile(defaultSkin).bytes);
+  auto cached = ReadSkinPixelCache(io::ReadWholeFile(cachePath).bytes, fingerprint);
+  ASSERT_TRUE(cached);
+  std::vector<std::vector<uint32_t>> expected = PixelsOf(decoded);
+  for (size_t i = 0; i < kSkinElementCount; ++i)
+    EXPECT_EQ((*cached)[i].Argb, expected[i]) << kSkinElementNames[i];
+  (*cached)[0].Argb[0] ^= 0x00ffffff;
+  expected[0][0] ^= 0x00ffffff;
+  ASSERT_TRUE(io::WriteWholeFile(cachePath, WriteSkinPixelCache(fingerprint, *cached)));
+  TSkinLoader again;
+  ASSERT_TRUE(again.Load(defaultSkin, current));
+  EXPECT_EQ(PixelsOf(again), expected);
+
+  TSkinLoader other;
+  TSkinLoader otherFresh;
+  ASSERT_TRUE(other.Load(graphite, current));
+  ASSERT_TRUE(otherFresh.Load(graphite, folder.Utf8() + "Fresh\\"));
+  EXPECT_EQ(PixelsOf(other), PixelsOf(otherFresh));
+
+  std::string damaged = io::ReadWholeFile(cachePath).bytes;
+  damaged.resize(damaged.size() / 2);
+  ASSERT_TRUE(io::WriteWholeFile(cachePath, damaged));
+  TSkinLoader afterDamage;
+  ASSERT_TRUE(afterDamage.Load(graphite, current));
+  EXPECT_EQ(PixelsOf(afterDamage), PixelsOf(otherFresh));
+}
 
 // The build draws the art, packs it with skinpack and ships the package; the
 // loader must give back every element at the size it was drawn.

@@ -9,7 +9,9 @@
 #include "core/config/settings_store.h"
 #include "core/io/file_store.h"
 #include "core/skins/skin_files.h"
+#include "core/skins/skin_pixel_cache.h"
 #include "win/common/utf.h"
+#include "win/graphics/bitmap_factory.h"
 
 namespace qv {
 namespace {
@@ -37,6 +39,36 @@ std::vector<std::string> WorkingFolders(const std::string& programFolder,
 
 }  // namespace
 
+std::string SkinPixelCachePath(const std::string& folder) {
+  std::string path = folder;
+  while (!path.empty() && (path.back() == '\\' || path.back() == '/'))
+    path.pop_back();
+  return path + ".pixels";
+}
+
+void TSkinLoader::ImagesFrom(const SkinPixels& pixels) {
+  for (size_t i = 0; i < kSkinElementCount; ++i) {
+    const SkinPicturePixels& picture = pixels[i];
+    Images[i] = TGdipBitmap();
+    if (picture.Width > 0)
+      Images[i].CreateFromArgb(picture.Argb.data(), static_cast<int>(picture.Width),
+                               static_cast<int>(picture.Height));
+  }
+}
+
+SkinPixels TSkinLoader::PixelsOfImages() const {
+  SkinPixels pixels;
+  for (size_t i = 0; i < kSkinElementCount; ++i) {
+    const TGdipBitmap& image = Images[i];
+    pixels[i].Argb = win::ArgbPixelsOf(image.Handle, image.Width, image.Height);
+    if (!pixels[i].Argb.empty()) {
+      pixels[i].Width = static_cast<uint32_t>(image.Width);
+      pixels[i].Height = static_cast<uint32_t>(image.Height);
+    }
+  }
+  return pixels;
+}
+
 void TSkinLoader::Clear() {
   for (TGdipBitmap& image : Images)
     image = TGdipBitmap();
@@ -50,8 +82,20 @@ bool TSkinLoader::Load(const std::string& package, const std::string& destinatio
   if (!unpacked)
     return false;
   TileMiddle = unpacked->TileMiddle;
-  for (size_t i = 0; i < kSkinElementCount; ++i)
-    Images[i].CreateFromFile(unpacked->Files[i]);
+  const std::string cachePath = SkinPixelCachePath(destination);
+  const io::ReadResult cached = io::ReadWholeFile(cachePath);
+  std::optional<SkinPixels> pixels;
+  if (cached.status == io::ReadStatus::Ok)
+    pixels = ReadSkinPixelCache(cached.bytes, unpacked->Fingerprint);
+  if (pixels) {
+    ImagesFrom(*pixels);
+  } else {
+    for (size_t i = 0; i < kSkinElementCount; ++i)
+      Images[i].CreateFromFile(unpacked->Files[i]);
+    // Only a start saved; a cache that can't be written costs nothing else.
+    io::WriteFileAtomically(cachePath,
+                            WriteSkinPixelCache(unpacked->Fingerprint, PixelsOfImages()));
+  }
   Folder = destination;
   Loaded = true;
   return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/skins/skin_elements.h"
+#include "core/skins/skin_pixel_cache.h"
 #include "win/graphics/gdip_bitmap.h"
 
 namespace qv {
@@ -34,7 +35,15 @@ class TSkinLoader {
   // Where the loaded skin was unpacked, so that a later change of skin
   // unpacks there as well.
   std::string Folder;
+
+ private:
+  void ImagesFrom(const SkinPixels& pixels);
+  SkinPixels PixelsOfImages() const;
 };
+
+// Where the decoded pictures of the skin unpacked into `folder` are kept
+// between starts: beside the folder, which every load empties.
+std::string SkinPixelCachePath(const std::string& folder);
 
 // The user's own working folder for skins, for a program folder that cannot
 // be written: "Quorvane Dock\Skins\Current\" in the local application

@@ -12,6 +12,7 @@
 #include "win/dock/icon_worker_file.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_stream.h"
+#include "win/graphics/bits_lock.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/media/video_frame.h"
 #include "win/shell/com_ptr.h"
@@ -230,13 +231,10 @@ TGdipBitmap Reduce(GpBitmap* picture, int targetWidth, int targetHeight, std::st
     layout = format == PixelFormat24bppRGB ? Layout::Opaque24 : Layout::Opaque32;
     locked = format;
   }
-  const GpRect whole(0, 0, size.cx, size.cy);
-  BitmapData data{};
-  if (GdipBitmapLockBits(picture, &whole, ImageLockModeRead, locked, &data) != Ok)
+  const win::TBitsLock pixels(picture, size.cx, size.cy, ImageLockModeRead, locked);
+  if (!pixels.Locked())
     return {};
-  TGdipBitmap reduced = Average(data, layout, targetWidth, targetHeight, stop);
-  GdipBitmapUnlockBits(picture, &data);
-  return reduced;
+  return Average(pixels.Data(), layout, targetWidth, targetHeight, stop);
 }
 
 // The cheapest way that gives enough pixels, in this order: the Exif

@@ -33,23 +33,16 @@ PixelView ViewOf(const TGdipDIB& surface) {
   return view;
 }
 
-PremultipliedPixels::PremultipliedPixels(const TGdipBitmap& picture) {
-  if (picture.Handle == nullptr || picture.Locked)
+PremultipliedPixels::PremultipliedPixels(const TGdipBitmap& picture)
+    : lock_(picture.Locked ? nullptr : picture.Handle, picture.Width, picture.Height,
+            ImageLockModeRead, PixelFormat32bppPARGB) {
+  if (!lock_.Locked())
     return;
-  const GpRect whole(0, 0, picture.Width, picture.Height);
-  if (GdipBitmapLockBits(picture.Handle, &whole, ImageLockModeRead, PixelFormat32bppPARGB,
-                         &data_) != Ok)
-    return;
-  bitmap_ = picture.Handle;
-  view_.Top = static_cast<uint32_t*>(data_.Scan0);
-  view_.Width = static_cast<int>(data_.Width);
-  view_.Height = static_cast<int>(data_.Height);
-  view_.Stride = data_.Stride / 4;
-}
-
-PremultipliedPixels::~PremultipliedPixels() {
-  if (bitmap_ != nullptr)
-    GdipBitmapUnlockBits(bitmap_, &data_);
+  const BitmapData& data = lock_.Data();
+  view_.Top = static_cast<uint32_t*>(data.Scan0);
+  view_.Width = static_cast<int>(data.Width);
+  view_.Height = static_cast<int>(data.Height);
+  view_.Stride = data.Stride / 4;
 }
 
 GdipGraphicsOwner OpenGraphics(const TGdipBitmap& picture) {

@@ -4,6 +4,7 @@
 
 #include "core/graphics/bitmap_handle.h"
 #include "win/dock/pixel_scaler.h"
+#include "win/graphics/bits_lock.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdip_dib.h"
 #include "win/graphics/gdip_owners.h"
@@ -38,15 +39,11 @@ PixelView ViewOf(const TGdipDIB& surface);
 class PremultipliedPixels {
  public:
   explicit PremultipliedPixels(const TGdipBitmap& picture);
-  ~PremultipliedPixels();
-  PremultipliedPixels(const PremultipliedPixels&) = delete;
-  PremultipliedPixels& operator=(const PremultipliedPixels&) = delete;
 
   PixelView View() const { return view_; }
 
  private:
-  Gdiplus::GpBitmap* bitmap_ = nullptr;
-  Gdiplus::BitmapData data_{};
+  win::TBitsLock lock_;
   PixelView view_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "win/common/utf.h"
+#include "win/graphics/bits_lock.h"
 
 namespace qv::win {
 
@@ -18,32 +19,9 @@ bool FitsInMemory(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width * height * 4 <= INT_MAX;
 }
 
-// The whole of a bitmap's pixels as ARGB for as long as this object lives.
-class ArgbBitsLock {
- public:
-  ArgbBitsLock(GpBitmap* bitmap, int width, int height, UINT mode) : bitmap_(bitmap) {
-    const GpRect whole(0, 0, width, height);
-    locked_ = GdipBitmapLockBits(bitmap, &whole, mode, PixelFormat32bppARGB, &data_) == Ok;
-  }
-  ~ArgbBitsLock() {
-    if (locked_)
-      GdipBitmapUnlockBits(bitmap_, &data_);
-  }
-  ArgbBitsLock(const ArgbBitsLock&) = delete;
-  ArgbBitsLock& operator=(const ArgbBitsLock&) = delete;
-
-  bool Locked() const { return locked_; }
-  BYTE* Row(int y) const { return static_cast<BYTE*>(data_.Scan0) + int64_t{data_.Stride} * y; }
-
- private:
-  GpBitmap* bitmap_;
-  BitmapData data_{};
-  bool locked_ = false;
-};
-
 bool CopyPixels(GpBitmap* from, GpBitmap* to, int width, int height) {
-  const ArgbBitsLock source(from, width, height, ImageLockModeRead);
-  const ArgbBitsLock target(to, width, height, ImageLockModeWrite);
+  const TBitsLock source(from, width, height, ImageLockModeRead);
+  const TBitsLock target(to, width, height, ImageLockModeWrite);
   if (!source.Locked() || !target.Locked())
     return false;
   const auto rowBytes = static_cast<size_t>(width) * 4;
@@ -80,6 +58,32 @@ GdipBitmapOwner LoadArgbBitmap(std::string_view utf8Path) {
   if (!copy || !CopyPixels(decoded.get(), copy.get(), w, h))
     return {};
   return copy;
+}
+
+GdipBitmapOwner ArgbBitmapFromPixels(const uint32_t* argb, int width, int height) {
+  GdipBitmapOwner bitmap = NewArgbBitmap(width, height);
+  if (!bitmap)
+    return {};
+  const TBitsLock target(bitmap.get(), width, height, ImageLockModeWrite);
+  if (!target.Locked())
+    return {};
+  const auto rowPixels = static_cast<size_t>(width);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(target.Row(y), argb + rowPixels * y, rowPixels * 4);
+  return bitmap;
+}
+
+std::vector<uint32_t> ArgbPixelsOf(GpBitmap* bitmap, int width, int height) {
+  if (!FitsInMemory(width, height))
+    return {};
+  const TBitsLock source(bitmap, width, height, ImageLockModeRead);
+  if (!source.Locked())
+    return {};
+  const auto rowPixels = static_cast<size_t>(width);
+  std::vector<uint32_t> argb(rowPixels * height);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(argb.data() + rowPixels * y, source.Row(y), rowPixels * 4);
+  return argb;
 }
 
 }  // namespace qv::win

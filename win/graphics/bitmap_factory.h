@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "win/graphics/gdip_owners.h"
 
@@ -17,5 +19,11 @@ GdipBitmapOwner NewArgbBitmap(int width, int height);
 // can be replaced while its pictures are shown, and an indexed or 24-bit
 // picture becomes ARGB. Empty when the file cannot be read or decoded.
 GdipBitmapOwner LoadArgbBitmap(std::string_view utf8Path);
+
+// An image holding a copy of `argb`: `width` values per row, rows top down.
+// Empty when NewArgbBitmap would be.
+GdipBitmapOwner ArgbBitmapFromPixels(const uint32_t* argb, int width, int height);
+// The image's pixels as ARGB in that same layout; empty when it can't be read.
+std::vector<uint32_t> ArgbPixelsOf(Gdiplus::GpBitmap* bitmap, int width, int height);
 
 }  // namespace qv::win

@@ -49,6 +49,10 @@ void TGdipBitmap::CreateFromFile(std::string_view utf8Path) {
   Adopt(win::LoadArgbBitmap(utf8Path).release());
 }
 
+void TGdipBitmap::CreateFromArgb(const uint32_t* argb, int width, int height) {
+  Adopt(win::ArgbBitmapFromPixels(argb, width, height).release());
+}
+
 void TGdipBitmap::CreateFromImage(GpImage* image) {
   // Cloned before the old image goes, so that assigning an object its own
   // Handle keeps the picture. A clone has the kind of its source; handed a

@@ -28,6 +28,8 @@ class TGdipBitmap {
   void SetSize(int width, int height) { Create(width, height); }
   // Decodes the file's first frame into memory: the file is not held open.
   void CreateFromFile(std::string_view utf8Path);
+  // A copy of `argb`: `width` values per row, rows top down.
+  void CreateFromArgb(const uint32_t* argb, int width, int height);
   // Copies of another image; the caller keeps its own.
   void CreateFromImage(Gdiplus::GpImage* image);
   void CreateFromBitmap(const TGdipBitmap& other) { CreateFromImage(other.Handle); }

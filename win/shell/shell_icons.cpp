@@ -114,22 +114,6 @@ std::vector<uint32_t> IconPixels(const IconBitmaps& bitmaps, SIZE& size) {
   return pixels;
 }
 
-GdipBitmapOwner ToBitmap(const std::vector<uint32_t>& pixels, SIZE size) {
-  GdipBitmapOwner bitmap = NewArgbBitmap(size.cx, size.cy);
-  if (!bitmap)
-    return {};
-  const GpRect whole(0, 0, size.cx, size.cy);
-  BitmapData data{};
-  if (GdipBitmapLockBits(bitmap.get(), &whole, ImageLockModeWrite, PixelFormat32bppARGB, &data) !=
-      Ok)
-    return {};
-  for (LONG y = 0; y < size.cy; ++y)
-    std::memcpy(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(data.Stride) * y,
-                pixels.data() + static_cast<size_t>(y) * size.cx, static_cast<size_t>(size.cx) * 4);
-  GdipBitmapUnlockBits(bitmap.get(), &data);
-  return bitmap;
-}
-
 }  // namespace
 
 UniqueIcon GetSystemIcon(const std::string& path) {
@@ -154,7 +138,7 @@ GdipBitmapOwner IconToGdipBitmap(HICON icon) {
   const auto pixels = IconPixels(bitmaps, size);
   if (pixels.empty())
     return {};
-  return ToBitmap(pixels, size);
+  return ArgbBitmapFromPixels(pixels.data(), size.cx, size.cy);
 }
 
 GdipBitmapOwner GetShellIconBitmap(const std::string& path) {
