@@ -25,5 +25,9 @@ GdipBitmapOwner LoadArgbBitmap(std::string_view utf8Path);
 GdipBitmapOwner ArgbBitmapFromPixels(const uint32_t* argb, int width, int height);
 // The image's pixels as ARGB in that same layout; empty when it can't be read.
 std::vector<uint32_t> ArgbPixelsOf(Gdiplus::GpBitmap* bitmap, int width, int height);
+// Copies the top-left width x height pixels of one image into another, as
+// ARGB, keeping the target's image: whoever draws it sees the new pixels.
+// False when either can't be locked (no image, too small, locked already).
+bool CopyArgbPixels(Gdiplus::GpBitmap* from, Gdiplus::GpBitmap* to, int width, int height);
 
 }  // namespace qv::win
