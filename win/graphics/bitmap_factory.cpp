@@ -13,13 +13,9 @@ namespace qv::win {
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
-
 bool FitsInMemory(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width * height * 4 <= INT_MAX;
 }
-
-}  // namespace
 
 bool CopyArgbPixels(GpBitmap* from, GpBitmap* to, int width, int height) {
   const TBitsLock source(from, width, height, ImageLockModeRead);

@@ -10,6 +10,10 @@
 // ARGB held in memory, so any of them can take a drawing context.
 namespace qv::win {
 
+// Whether a 32-bit picture of this size can be made: both sides positive
+// and its pixels within 2 GiB, the most GDI and GDI+ will address.
+bool FitsInMemory(int64_t width, int64_t height);
+
 // A fully transparent image; empty when a side is not positive, the pixels
 // would not fit in 2 GiB, or GDI+ refuses.
 GdipBitmapOwner NewArgbBitmap(int width, int height);
