@@ -13,13 +13,9 @@ namespace {
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-void DeletePath(GpPath* path) {
-  GdipDeletePath(path);
-}
 void DeleteLineBrush(GpLineGradient* brush) {
   GdipDeleteBrush(brush);
 }
-using GdipPathOwner = GdipOwner<GpPath, DeletePath>;
 using GdipLineBrushOwner = GdipOwner<GpLineGradient, DeleteLineBrush>;
 
 constexpr float kArc = 7;
