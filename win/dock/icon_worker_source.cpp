@@ -13,6 +13,7 @@
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_stream.h"
 #include "win/graphics/bits_lock.h"
+#include "win/graphics/gdip_geometry.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/media/video_frame.h"
 #include "win/shell/com_ptr.h"
@@ -25,14 +26,6 @@ using namespace Gdiplus::DllExports;
 
 // A read buffer larger than this is given back after use.
 constexpr size_t kKeptBuffer = 32 * 1024 * 1024;
-
-SIZE ImageSize(GpImage* image) {
-  UINT width = 0;
-  UINT height = 0;
-  GdipGetImageWidth(image, &width);
-  GdipGetImageHeight(image, &height);
-  return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
-}
 
 // Sums of alpha and alpha-weighted colour for one row of target pixels.
 struct RowSums {

@@ -54,7 +54,4 @@ Gdiplus::ColorMatrix SilhouetteMatrix(float alpha);
 void DrawWhole(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RECT& target,
                Gdiplus::GpImageAttributes* attributes = nullptr);
 
-// The size of an image, 0 x 0 without one.
-SIZE ImageSize(Gdiplus::GpImage* image);
-
 }  // namespace qv::win
