@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/text/int_parse.h"
+
 namespace qv {
 namespace {
 
@@ -30,24 +32,6 @@ bool IsItemDocument(const pugi::xml_document& document) {
 }
 
 }  // namespace
-
-std::optional<int32_t> ParseDecimalInteger(std::string_view text) {
-  bool negative = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-    text.remove_prefix(1);
-  if (text.empty() || text.size() > 10)
-    return std::nullopt;
-  int64_t magnitude = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9')
-      return std::nullopt;
-    magnitude = magnitude * 10 + (c - '0');
-  }
-  int64_t value = negative ? -magnitude : magnitude;
-  if (value < INT32_MIN || value > INT32_MAX)
-    return std::nullopt;
-  return static_cast<int32_t>(value);
-}
 
 pugi::xml_node FindOrAddChild(pugi::xml_node parent, const char* name) {
   pugi::xml_node child = parent.child(name);

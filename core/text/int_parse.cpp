@@ -21,21 +21,12 @@ std::optional<uint32_t> ParseHex(std::string_view digits) {
   return value;
 }
 
-std::optional<int64_t> ParseDecimal(std::string_view digits) {
-  if (digits.empty() || digits.size() > 10) return std::nullopt;
-  int64_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 }  // namespace
 
 std::optional<int32_t> ParseInteger(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const std::string_view number = text.substr(i);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -56,11 +47,25 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
     uint32_t v = negative ? 0u - *bits : *bits;
     return static_cast<int32_t>(v);
   }
-  auto magnitude = ParseDecimal(rest);
-  if (!magnitude) return std::nullopt;
-  int64_t v = negative ? -*magnitude : *magnitude;
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(v);
+  return ParseDecimalInteger(number);
+}
+
+std::optional<int32_t> ParseDecimalInteger(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+    text.remove_prefix(1);
+  if (text.empty() || text.size() > 10)
+    return std::nullopt;
+  int64_t magnitude = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+  }
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX)
+    return std::nullopt;
+  return static_cast<int32_t>(value);
 }
 
 }  // namespace qv
