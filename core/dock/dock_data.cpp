@@ -1,7 +1,6 @@
 #include "core/dock/dock_data.h"
 
-#include <cstddef>
-
+#include "core/io/xml_text.h"
 #include "core/text/int_parse.h"
 
 namespace qv {
@@ -14,13 +13,6 @@ constexpr char kRoot[] = "items";
 // and a value of blanks alone survives when it is an element's only text.
 constexpr unsigned kParseOptions =
     (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
-
-struct StringWriter : pugi::xml_writer {
-  std::string text;
-  void write(const void* data, std::size_t size) override {
-    text.append(static_cast<const char*>(data), size);
-  }
-};
 
 bool IsItemDocument(const pugi::xml_document& document) {
   int elements = 0;
@@ -55,9 +47,7 @@ bool TDockData::LoadFromText(std::string_view text) {
 }
 
 std::string TDockData::ToText() const {
-  StringWriter writer;
-  document_.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return writer.text;
+  return io::XmlText(document_);
 }
 
 bool TDockData::ReadBool(const char* key, bool fallback) const {
