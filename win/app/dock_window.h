@@ -32,7 +32,7 @@
 #include "win/launch/folder_change_watch.h"
 #include "win/launch/trash_monitor.h"
 #include "win/common/window_base.h"
-#include "win/windows/hook_library.h"
+#include "win/hook/hook_library.h"
 
 namespace qv::win {
 

@@ -9,7 +9,7 @@
 #include "win/config/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/dragdrop/ole_session.h"
-#include "win/windows/hook_library.h"
+#include "win/hook/hook_library.h"
 
 namespace {
 
