@@ -23,7 +23,7 @@
 #include "win/app/dock_timers.h"
 #include "win/app/layer_window.h"
 #include "win/app/pointer_coalescer.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/dock/dock_renderer.h"
 #include "win/common/ui_queue.h"
 #include "win/dock/drag_window.h"

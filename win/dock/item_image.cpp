@@ -8,7 +8,7 @@
 #include "core/dock/dock_item.h"
 #include "core/dock/shell_place_paths.h"
 #include "core/io/file_store.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/dock/icon_worker.h"
 #include "win/graphics/bitmap_copy.h"
 #include "win/graphics/gdip_bitmap.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/dock/shell_place_paths.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/graphics/bitmap_copy.h"
 
 namespace qv::win {
