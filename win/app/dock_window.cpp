@@ -1,6 +1,6 @@
 #include "win/app/dock_window.h"
 
-#include "win/launch/recycle_folders.h"
+#include "win/trash/recycle_folders.h"
 #include "win/hook/minmax_request.h"
 
 namespace qv::win {

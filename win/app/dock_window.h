@@ -29,8 +29,8 @@
 #include "win/dock/drag_window.h"
 #include "win/dock/icon_worker.h"
 #include "win/dock/item_environment.h"
-#include "win/launch/folder_change_watch.h"
-#include "win/launch/trash_monitor.h"
+#include "win/trash/folder_change_watch.h"
+#include "win/trash/trash_monitor.h"
 #include "win/common/window_base.h"
 #include "win/hook/hook_library.h"
 

@@ -1,4 +1,4 @@
-#include "win/launch/trash_monitor.h"
+#include "win/trash/trash_monitor.h"
 
 #include <windows.h>
 #include <shellapi.h>
