@@ -26,7 +26,7 @@
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/graphics/gdiplus_session.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 #include "win/shell/shell_places.h"
 
 namespace {

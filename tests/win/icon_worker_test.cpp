@@ -25,7 +25,7 @@
 #include "win/dock/icon_worker_stream.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/graphics/gdiplus_session.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 
 namespace qv::win {
 namespace {

@@ -16,7 +16,7 @@
 #include "win/skins/skin_loader.h"
 #include "win/dock/icon_worker.h"
 #include "win/graphics/gdiplus_session.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 
 namespace qv::win {
 namespace {

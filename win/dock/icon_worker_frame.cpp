@@ -6,7 +6,7 @@
 #include "win/dock/icon_worker_source.h"
 #include "win/graphics/bits_lock.h"
 #include "win/graphics/gdip_owners.h"
-#include "win/shell/fit.h"
+#include "win/graphics/fit.h"
 
 namespace qv::win {
 namespace {
