@@ -16,10 +16,10 @@
 
 #include "core/graphics/jpeg_reduced.h"
 #include "core/io/file_store.h"
+#include "tests/support/exif_fixture.h"
 #include "win/common/ui_queue.h"
 #include "win/common/utf.h"
 #include "win/dock/icon_worker.h"
-#include "win/dock/icon_worker_exif.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_source.h"
 #include "win/graphics/bits_lock.h"
@@ -95,7 +95,7 @@ Photos MakePhotos(const std::string& folder, int count) {
     photos.plain.push_back(folder + "photo" + std::to_string(i) + ".jpg");
     photos.withExif.push_back(folder + "camera" + std::to_string(i) + ".jpg");
     io::WriteWholeFile(photos.plain.back(), jpeg);
-    io::WriteWholeFile(photos.withExif.back(), WithExifThumbnail(jpeg, thumbnail));
+    io::WriteWholeFile(photos.withExif.back(), qv::test::WithExifThumbnail(jpeg, thumbnail));
   }
   return photos;
 }

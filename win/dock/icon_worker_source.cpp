@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/graphics/jpeg_exif.h"
 #include "core/graphics/jpeg_reduced.h"
 #include "core/graphics/picture_budget.h"
-#include "win/dock/icon_worker_exif.h"
 #include "win/dock/icon_worker_file.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_stream.h"
