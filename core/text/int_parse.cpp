@@ -4,18 +4,23 @@ namespace qv {
 namespace {
 
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
 std::optional<uint32_t> ParseHex(std::string_view digits) {
-  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  if (digits.empty() || digits.size() > 8)
+    return std::nullopt;
   uint32_t value = 0;
   for (char c : digits) {
     int d = HexDigit(c);
-    if (d < 0) return std::nullopt;
+    if (d < 0)
+      return std::nullopt;
     value = value * 16 + static_cast<uint32_t>(d);
   }
   return value;
@@ -25,7 +30,8 @@ std::optional<uint32_t> ParseHex(std::string_view digits) {
 
 std::optional<int32_t> ParseInteger(std::string_view text) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+    ++i;
   const std::string_view number = text.substr(i);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -43,7 +49,8 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
   }
   if (hex) {
     auto bits = ParseHex(rest);
-    if (!bits) return std::nullopt;
+    if (!bits)
+      return std::nullopt;
     uint32_t v = negative ? 0u - *bits : *bits;
     return static_cast<int32_t>(v);
   }
