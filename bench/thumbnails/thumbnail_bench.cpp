@@ -16,16 +16,17 @@
 
 #include "core/graphics/jpeg_reduced.h"
 #include "core/io/file_store.h"
+#include "tests/support/exif_fixture.h"
 #include "win/common/ui_queue.h"
 #include "win/common/utf.h"
 #include "win/dock/icon_worker.h"
-#include "win/dock/icon_worker_exif.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_source.h"
+#include "win/graphics/bits_lock.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/graphics/gdiplus_session.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 #include "win/shell/shell_places.h"
 
 namespace {
@@ -58,12 +59,12 @@ std::string Encode(GpImage* image, const char* mime, const std::string& path) {
 GpBitmap* MakePhoto(unsigned seed) {
   GpBitmap* photo = nullptr;
   GdipCreateBitmapFromScan0(kPhotoWidth, kPhotoHeight, 0, PixelFormat24bppRGB, nullptr, &photo);
-  const GpRect whole(0, 0, kPhotoWidth, kPhotoHeight);
-  BitmapData data{};
-  GdipBitmapLockBits(photo, &whole, ImageLockModeWrite, PixelFormat24bppRGB, &data);
+  const TBitsLock pixels(photo, kPhotoWidth, kPhotoHeight, ImageLockModeWrite, PixelFormat24bppRGB);
+  if (!pixels.Locked())
+    return photo;
   unsigned noise = seed * 2654435761u + 1;
   for (int y = 0; y < kPhotoHeight; ++y) {
-    BYTE* row = static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(data.Stride) * y;
+    BYTE* row = pixels.Row(y);
     for (int x = 0; x < kPhotoWidth; ++x) {
       noise = noise * 1103515245u + 12345u;
       const unsigned grain = noise >> 27;
@@ -72,7 +73,6 @@ GpBitmap* MakePhoto(unsigned seed) {
       row[3 * x + 2] = static_cast<BYTE>((((x + y) / 20) ^ (seed * 8)) + grain);
     }
   }
-  GdipBitmapUnlockBits(photo, &data);
   return photo;
 }
 
@@ -95,7 +95,7 @@ Photos MakePhotos(const std::string& folder, int count) {
     photos.plain.push_back(folder + "photo" + std::to_string(i) + ".jpg");
     photos.withExif.push_back(folder + "camera" + std::to_string(i) + ".jpg");
     io::WriteWholeFile(photos.plain.back(), jpeg);
-    io::WriteWholeFile(photos.withExif.back(), WithExifThumbnail(jpeg, thumbnail));
+    io::WriteWholeFile(photos.withExif.back(), qv::test::WithExifThumbnail(jpeg, thumbnail));
   }
   return photos;
 }

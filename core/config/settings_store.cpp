@@ -1,22 +1,15 @@
 #include "core/config/settings_store.h"
 
-#include <cstddef>
 #include <optional>
 
 #include "core/io/file_store.h"
+#include "core/io/xml_text.h"
 #include "core/text/int_parse.h"
 
 namespace qv {
 namespace {
 
 constexpr char kRoot[] = "settings";
-
-struct StringWriter : pugi::xml_writer {
-  std::string text;
-  void write(const void* data, std::size_t size) override {
-    text.append(static_cast<const char*>(data), size);
-  }
-};
 
 // Child lookup that creates the child when it is absent, so every option
 // ever asked for ends up in the file.
@@ -81,9 +74,7 @@ bool TSettings::LoadFromText(std::string_view text) {
 }
 
 std::string TSettings::ToText() const {
-  StringWriter writer;
-  Document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return writer.text;
+  return io::XmlText(Document);
 }
 
 void TSettings::SetValue(std::string_view section, std::string_view key, int32_t value) {

@@ -1,6 +1,7 @@
 #include "core/dock/dock_data.h"
 
-#include <cstddef>
+#include "core/io/xml_text.h"
+#include "core/text/int_parse.h"
 
 namespace qv {
 namespace {
@@ -13,13 +14,6 @@ constexpr char kRoot[] = "items";
 constexpr unsigned kParseOptions =
     (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
 
-struct StringWriter : pugi::xml_writer {
-  std::string text;
-  void write(const void* data, std::size_t size) override {
-    text.append(static_cast<const char*>(data), size);
-  }
-};
-
 bool IsItemDocument(const pugi::xml_document& document) {
   int elements = 0;
   for (pugi::xml_node node : document.children()) {
@@ -30,24 +24,6 @@ bool IsItemDocument(const pugi::xml_document& document) {
 }
 
 }  // namespace
-
-std::optional<int32_t> ParseDecimalInteger(std::string_view text) {
-  bool negative = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-    text.remove_prefix(1);
-  if (text.empty() || text.size() > 10)
-    return std::nullopt;
-  int64_t magnitude = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9')
-      return std::nullopt;
-    magnitude = magnitude * 10 + (c - '0');
-  }
-  int64_t value = negative ? -magnitude : magnitude;
-  if (value < INT32_MIN || value > INT32_MAX)
-    return std::nullopt;
-  return static_cast<int32_t>(value);
-}
 
 pugi::xml_node FindOrAddChild(pugi::xml_node parent, const char* name) {
   pugi::xml_node child = parent.child(name);
@@ -71,9 +47,7 @@ bool TDockData::LoadFromText(std::string_view text) {
 }
 
 std::string TDockData::ToText() const {
-  StringWriter writer;
-  document_.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return writer.text;
+  return io::XmlText(document_);
 }
 
 bool TDockData::ReadBool(const char* key, bool fallback) const {

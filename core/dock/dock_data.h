@@ -9,12 +9,6 @@
 
 namespace qv {
 
-// The item file's integers are plain decimal: an optional sign and digits
-// that fit 32 bits, nothing around them. The program has only ever written
-// that form, so anything else ("$10", " 1") is no number and reads as the
-// key's default.
-std::optional<int32_t> ParseDecimalInteger(std::string_view text);
-
 // The child element `name` of `parent`, appended when there is none.
 pugi::xml_node FindOrAddChild(pugi::xml_node parent, const char* name);
 

@@ -4,29 +4,24 @@ namespace qv {
 namespace {
 
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
 std::optional<uint32_t> ParseHex(std::string_view digits) {
-  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  if (digits.empty() || digits.size() > 8)
+    return std::nullopt;
   uint32_t value = 0;
   for (char c : digits) {
     int d = HexDigit(c);
-    if (d < 0) return std::nullopt;
+    if (d < 0)
+      return std::nullopt;
     value = value * 16 + static_cast<uint32_t>(d);
-  }
-  return value;
-}
-
-std::optional<int64_t> ParseDecimal(std::string_view digits) {
-  if (digits.empty() || digits.size() > 10) return std::nullopt;
-  int64_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
   }
   return value;
 }
@@ -35,7 +30,9 @@ std::optional<int64_t> ParseDecimal(std::string_view digits) {
 
 std::optional<int32_t> ParseInteger(std::string_view text) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+    ++i;
+  const std::string_view number = text.substr(i);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -52,15 +49,30 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
   }
   if (hex) {
     auto bits = ParseHex(rest);
-    if (!bits) return std::nullopt;
+    if (!bits)
+      return std::nullopt;
     uint32_t v = negative ? 0u - *bits : *bits;
     return static_cast<int32_t>(v);
   }
-  auto magnitude = ParseDecimal(rest);
-  if (!magnitude) return std::nullopt;
-  int64_t v = negative ? -*magnitude : *magnitude;
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(v);
+  return ParseDecimalInteger(number);
+}
+
+std::optional<int32_t> ParseDecimalInteger(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+    text.remove_prefix(1);
+  if (text.empty() || text.size() > 10)
+    return std::nullopt;
+  int64_t magnitude = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+  }
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX)
+    return std::nullopt;
+  return static_cast<int32_t>(value);
 }
 
 }  // namespace qv

@@ -13,4 +13,10 @@ namespace qv {
 // a signed 32-bit integer.
 std::optional<int32_t> ParseInteger(std::string_view text);
 
+// The item file's integers are plain decimal: an optional sign and digits
+// that fit 32 bits, nothing around them. The program has only ever written
+// that form, so anything else ("$10", " 1") is no number and reads as the
+// key's default.
+std::optional<int32_t> ParseDecimalInteger(std::string_view text);
+
 }  // namespace qv

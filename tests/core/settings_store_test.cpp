@@ -68,6 +68,18 @@ TEST(ParseIntegerTest, AcceptsOnlyTheOptionFileForms) {
   }
 }
 
+TEST(ParseDecimalIntegerTest, AcceptsOnlyASignAndDigits) {
+  const IntegerCase cases[] = {
+      {"42", 42},    {"-7", -7},   {"+5", 5},          {"-2147483648", INT32_MIN},
+      {" 42", {}},   {"42 ", {}},  {"$1F", {}},        {"0x1f", {}},
+      {"", {}},      {"-", {}},    {"+-5", {}},        {"2147483648", {}},
+      {"12abc", {}}, {"0042", 42}, {"4294967296", {}}, {"00000000001", {}},
+  };
+  for (const IntegerCase& c : cases) {
+    EXPECT_EQ(ParseDecimalInteger(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
 struct BoolCase {
   const char* text;
   bool fallback;

@@ -1,4 +1,4 @@
-#include "win/windows/hook_library.h"
+#include "win/hook/hook_library.h"
 
 #include <gtest/gtest.h>
 

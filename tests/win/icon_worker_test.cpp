@@ -18,14 +18,14 @@
 #include "core/io/file_store.h"
 #include "pixel_probe.h"
 #include "test_folder.h"
+#include "tests/support/exif_fixture.h"
 #include "win/common/ui_queue.h"
-#include "win/dock/icon_worker_exif.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_source.h"
 #include "win/dock/icon_worker_stream.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/graphics/gdiplus_session.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 
 namespace qv::win {
 namespace {
@@ -34,6 +34,7 @@ using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 using test::DominantChannel;
 using test::PixelOf;
+using qv::test::WithExifThumbnail;
 
 constexpr int kRed = 2;
 constexpr int kBlue = 0;
@@ -87,22 +88,6 @@ class Thumbnails : public ::testing::Test {
   TGdiplusSession session_;
   test::TempFolder folder_{L"thumbs"};
 };
-
-TEST_F(Thumbnails, FindsTheExifThumbnailAndRefusesBrokenHeads) {
-  const std::string small = SolidJpeg(16, 12, 0xFFFF0000);
-  const std::string big = WithExifThumbnail(SolidJpeg(64, 48, 0xFF0000FF), small);
-  const auto found = FindExifThumbnail(big);
-  ASSERT_TRUE(found);
-  EXPECT_EQ(big.substr(found->offset, found->length), small);
-  EXPECT_EQ(found->pictureWidth, 64);
-  EXPECT_EQ(found->pictureHeight, 48);
-
-  const std::string_view cuts[] = {"", "\xFF\xD8", std::string_view(big).substr(0, 20),
-                                   std::string_view(big).substr(0, 40 + small.size() / 2),
-                                   std::string_view(small)};
-  for (std::string_view head : cuts)
-    EXPECT_FALSE(FindExifThumbnail(head)) << head.size();
-}
 
 TEST_F(Thumbnails, ReduceAveragesAreasAndTransparentPixelsLendNoColour) {
   // 4 x 2: the left half opaque red, on the right opaque blue over

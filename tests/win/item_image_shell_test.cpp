@@ -13,7 +13,7 @@
 #include "pixel_probe.h"
 #include "test_folder.h"
 #include "win/common/ui_queue.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/dock/icon_worker.h"
 #include "win/dock/item_image.h"
 #include "win/graphics/gdiplus_session.h"

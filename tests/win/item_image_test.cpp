@@ -13,10 +13,10 @@
 #include "core/io/file_store.h"
 #include "pixel_probe.h"
 #include "test_folder.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/dock/icon_worker.h"
 #include "win/graphics/gdiplus_session.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 
 namespace qv::win {
 namespace {

@@ -15,7 +15,7 @@
 #include "win/dock/icon_worker_source.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdiplus_session.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 
 // The eighth-size decoder against GDI+'s whole decode of what GDI+'s own
 // encoder wrote: the same colours, block for block, show that the colour

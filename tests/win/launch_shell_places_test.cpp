@@ -4,7 +4,7 @@
 
 #include "core/dock/item_list.h"
 #include "core/dock/shell_place_paths.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 
 namespace qv::win {

@@ -1,4 +1,4 @@
-#include "win/launch/trash_monitor.h"
+#include "win/trash/trash_monitor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/dock/shell_place_paths.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 
 namespace qv::win {

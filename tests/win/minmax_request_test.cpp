@@ -1,4 +1,4 @@
-#include "win/windows/minmax_request.h"
+#include "win/hook/minmax_request.h"
 
 #include <gtest/gtest.h>
 

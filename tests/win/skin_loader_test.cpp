@@ -1,4 +1,4 @@
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 
 #include <gtest/gtest.h>
 

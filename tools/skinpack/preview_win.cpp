@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "tools/skinpack/preview.h"
-#include "win/config/skin_preview.h"
+#include "win/skins/skin_preview.h"
 #include "core/io/file_store.h"
 #include "win/common/utf.h"
 #include "win/graphics/gdiplus_session.h"

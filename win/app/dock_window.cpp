@@ -1,7 +1,7 @@
 #include "win/app/dock_window.h"
 
-#include "win/launch/recycle_folders.h"
-#include "win/windows/minmax_request.h"
+#include "win/trash/recycle_folders.h"
+#include "win/hook/minmax_request.h"
 
 namespace qv::win {
 namespace {

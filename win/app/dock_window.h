@@ -23,16 +23,16 @@
 #include "win/app/dock_timers.h"
 #include "win/app/layer_window.h"
 #include "win/app/pointer_coalescer.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/dock/dock_renderer.h"
 #include "win/common/ui_queue.h"
 #include "win/dock/drag_window.h"
 #include "win/dock/icon_worker.h"
 #include "win/dock/item_environment.h"
-#include "win/launch/folder_change_watch.h"
-#include "win/launch/trash_monitor.h"
+#include "win/trash/folder_change_watch.h"
+#include "win/trash/trash_monitor.h"
 #include "win/common/window_base.h"
-#include "win/windows/hook_library.h"
+#include "win/hook/hook_library.h"
 
 namespace qv::win {
 

@@ -6,10 +6,10 @@
 #include "win/app/dock_window.h"
 #include "win/app/single_instance.h"
 #include "win/app/startup_trace.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/dragdrop/ole_session.h"
-#include "win/windows/hook_library.h"
+#include "win/hook/hook_library.h"
 
 namespace {
 

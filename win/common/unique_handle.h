@@ -61,6 +61,9 @@ inline HANDLE InvalidHandleValue() {
 inline void CloseChangeNotification(HANDLE h) {
   ::FindCloseChangeNotification(h);
 }
+inline void CloseFind(HANDLE h) {
+  ::FindClose(h);
+}
 }  // namespace detail
 
 using UniqueHandle = Unique<HANDLE, detail::CloseKernelHandle, detail::NullHandle>;
@@ -70,5 +73,7 @@ using UniqueWindow = Unique<HWND, detail::DestroyOwnedWindow, detail::NullWindow
 // and they are closed with their own call.
 using UniqueChangeHandle =
     Unique<HANDLE, detail::CloseChangeNotification, detail::InvalidHandleValue>;
+// FindFirstFileW's search handles: the same, with FindClose.
+using UniqueFindHandle = Unique<HANDLE, detail::CloseFind, detail::InvalidHandleValue>;
 
 }  // namespace qv::win

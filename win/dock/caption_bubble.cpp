@@ -4,7 +4,7 @@
 
 #include "win/common/utf.h"
 #include "win/dock/picture_ops.h"
-#include "win/shell/fit.h"
+#include "win/graphics/fit.h"
 
 namespace qv::win {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/dock/dock_item.h"
 #include "win/common/window_base.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/graphics/gdip_dib.h"
 
 namespace qv::win {

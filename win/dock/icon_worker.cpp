@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <list>
 #include <mutex>
@@ -13,6 +12,7 @@
 #include "win/common/ui_queue.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/item_image_shell.h"
+#include "win/graphics/bitmap_factory.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/shell/com_ptr.h"
@@ -43,22 +43,10 @@ struct TIconWorker::State {
 
 namespace {
 
-bool CopyPixels(TGdipBitmap& from, TGdipBitmap& to) {
-  if (from.Width != to.Width || from.Height != to.Height || from.Handle == nullptr)
-    return false;
-  from.Lock();
-  to.Lock();
-  const bool both = from.Locked && to.Locked;
-  if (both) {
-    for (int y = 0; y < from.Height; ++y)
-      std::memcpy(reinterpret_cast<BYTE*>(to.Bits) + static_cast<ptrdiff_t>(to.LockData.Stride) * y,
-                  reinterpret_cast<const BYTE*>(from.Bits) +
-                      static_cast<ptrdiff_t>(from.LockData.Stride) * y,
-                  static_cast<size_t>(from.Width) * 4);
-  }
-  to.Unlock();
-  from.Unlock();
-  return both;
+// Into the target's own image, which the dock may be drawing already.
+bool CopyPixels(const TGdipBitmap& from, const TGdipBitmap& to) {
+  return from.Width == to.Width && from.Height == to.Height &&
+         CopyArgbPixels(from.Handle, to.Handle, from.Width, from.Height);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include "core/graphics/argb.h"
 #include "win/dock/icon_worker_source.h"
+#include "win/graphics/bits_lock.h"
 #include "win/graphics/gdip_owners.h"
-#include "win/shell/fit.h"
+#include "win/graphics/fit.h"
 
 namespace qv::win {
 namespace {
@@ -13,26 +14,19 @@ namespace {
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-void DeletePath(GpPath* path) {
-  GdipDeletePath(path);
-}
 void DeleteLineBrush(GpLineGradient* brush) {
   GdipDeleteBrush(brush);
 }
-using GdipPathOwner = GdipOwner<GpPath, DeletePath>;
 using GdipLineBrushOwner = GdipOwner<GpLineGradient, DeleteLineBrush>;
 
 constexpr float kArc = 7;
 
-void Clear(TGdipBitmap& target) {
-  target.Lock();
-  if (target.Locked) {
-    for (int y = 0; y < target.Height; ++y)
-      std::memset(
-          reinterpret_cast<BYTE*>(target.Bits) + static_cast<ptrdiff_t>(target.LockData.Stride) * y,
-          0, static_cast<size_t>(target.Width) * 4);
-  }
-  target.Unlock();
+void Clear(const TGdipBitmap& target) {
+  const TBitsLock pixels(target.Handle, target.Width, target.Height, ImageLockModeWrite);
+  if (!pixels.Locked())
+    return;
+  for (int y = 0; y < target.Height; ++y)
+    std::memset(pixels.Row(y), 0, static_cast<size_t>(target.Width) * 4);
 }
 
 void DrawFrame(GpGraphics* graphics, float w, float h) {

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/graphics/jpeg_exif.h"
 #include "core/graphics/jpeg_reduced.h"
 #include "core/graphics/picture_budget.h"
-#include "win/dock/icon_worker_exif.h"
 #include "win/dock/icon_worker_file.h"
 #include "win/dock/icon_worker_frame.h"
 #include "win/dock/icon_worker_stream.h"
 #include "win/graphics/bits_lock.h"
+#include "win/graphics/gdip_geometry.h"
 #include "win/graphics/gdip_owners.h"
 #include "win/media/video_frame.h"
 #include "win/shell/com_ptr.h"
@@ -25,14 +26,6 @@ using namespace Gdiplus::DllExports;
 
 // A read buffer larger than this is given back after use.
 constexpr size_t kKeptBuffer = 32 * 1024 * 1024;
-
-SIZE ImageSize(GpImage* image) {
-  UINT width = 0;
-  UINT height = 0;
-  GdipGetImageWidth(image, &width);
-  GdipGetImageHeight(image, &height);
-  return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
-}
 
 // Sums of alpha and alpha-weighted colour for one row of target pixels.
 struct RowSums {
@@ -76,8 +69,10 @@ uint32_t Average(const uint64_t* p, uint64_t count) {
   return alpha << 24 | channel(1) << 16 | channel(2) << 8 | channel(3);
 }
 
-TGdipBitmap Average(const BitmapData& source, Layout layout, int targetWidth, int targetHeight,
-                    const std::stop_token& stop) {
+// Each target pixel the average of the source pixels it covers; false when
+// stopped half way.
+bool AverageInto(const BitmapData& source, Layout layout, const TBitsLock& target, int targetWidth,
+                 int targetHeight, const std::stop_token& stop) {
   const int sw = static_cast<int>(source.Width);
   const int sh = static_cast<int>(source.Height);
   std::vector<int> column(static_cast<size_t>(sw));
@@ -86,29 +81,32 @@ TGdipBitmap Average(const BitmapData& source, Layout layout, int targetWidth, in
     column[x] = static_cast<int>(int64_t{x} * targetWidth / sw);
     ++columnCount[column[x]];
   }
-  TGdipBitmap target;
-  target.Create(targetWidth, targetHeight);
-  target.Lock();
-  if (!target.Locked)
-    return {};
   RowSums acc(targetWidth);
   for (int ty = 0; ty < targetHeight; ++ty) {
-    if (stop.stop_requested()) {
-      target.Unlock();
-      return {};
-    }
+    if (stop.stop_requested())
+      return false;
     const int y0 = static_cast<int>(int64_t{ty} * sh / targetHeight);
     const int y1 = static_cast<int>(int64_t{ty + 1} * sh / targetHeight);
     std::fill(acc.sums.begin(), acc.sums.end(), 0);
     for (int y = y0; y < y1; ++y)
       AddRow(static_cast<const BYTE*>(source.Scan0) + static_cast<ptrdiff_t>(source.Stride) * y, sw,
              layout, column, acc);
-    auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<BYTE*>(target.Bits) +
-                                            static_cast<ptrdiff_t>(target.LockData.Stride) * ty);
+    auto* out = reinterpret_cast<uint32_t*>(target.Row(ty));
     for (int tx = 0; tx < targetWidth; ++tx)
       out[tx] = Average(&acc.sums[4 * static_cast<size_t>(tx)], columnCount[tx] * (y1 - y0));
   }
-  target.Unlock();
+  return true;
+}
+
+TGdipBitmap Average(const BitmapData& source, Layout layout, int targetWidth, int targetHeight,
+                    const std::stop_token& stop) {
+  TGdipBitmap target;
+  target.Create(targetWidth, targetHeight);
+  {
+    const TBitsLock pixels(target.Handle, targetWidth, targetHeight, ImageLockModeWrite);
+    if (!pixels.Locked() || !AverageInto(source, layout, pixels, targetWidth, targetHeight, stop))
+      return {};
+  }
   return target;
 }
 

@@ -2,36 +2,18 @@
 
 #include <shlwapi.h>
 
-#include <atomic>
+#include <utility>
 
+#include "win/common/com_object.h"
 #include "win/common/utf.h"
 
 namespace qv::win {
 namespace {
 
-class StoppableStream final : public IStream {
+class StoppableStream final : public TComObject<IStream, ISequentialStream> {
  public:
   StoppableStream(ComPtr<IStream> file, std::stop_token stop)
       : file_(std::move(file)), stop_(std::move(stop)) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr)
-      return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_ISequentialStream || iid == IID_IStream) {
-      *object = static_cast<IStream*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0)
-      delete this;
-    return left;
-  }
 
   HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override {
     if (stop_.stop_requested()) {
@@ -77,7 +59,6 @@ class StoppableStream final : public IStream {
 
   ComPtr<IStream> file_;
   std::stop_token stop_;
-  std::atomic<ULONG> references_{1};
 };
 
 }  // namespace
@@ -87,7 +68,7 @@ ComPtr<IStream> OpenStoppableStream(const std::string& path, std::stop_token sto
   if (FAILED(::SHCreateStreamOnFileEx(Widen(path).c_str(), STGM_READ | STGM_SHARE_DENY_NONE,
                                       FILE_ATTRIBUTE_NORMAL, FALSE, nullptr, file.put())))
     return {};
-  return ComPtr<IStream>(new StoppableStream(std::move(file), std::move(stop)));
+  return MakeComObject<IStream, StoppableStream>(std::move(file), std::move(stop));
 }
 
 }  // namespace qv::win

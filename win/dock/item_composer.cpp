@@ -1,5 +1,6 @@
 // PrepareItem: an item's two pictures, composed once at the largest size
 // the item is drawn at, so that drawing it is only scaling.
+#include "core/anim/slot_animation.h"
 #include "core/dock/magnification.h"
 #include "core/util/rounding.h"
 #include "win/dock/dock_renderer.h"
@@ -17,7 +18,6 @@ constexpr int kSeparator3DHeight = 40;
 // Rows above the icon that the shadow may use.
 constexpr int kIconTop = 3;
 constexpr int kShadowCut = 6;
-constexpr int kGrowSteps = 5;
 constexpr float kOpenStackAlpha = 220.0f / 255.0f;
 constexpr float kShadowAlpha = 0.4f;
 
@@ -38,7 +38,7 @@ PictureBox IconBoxOf(const TDock& item, const RenderContext& context) {
   return box;
 }
 
-// The box shrunk to k fifths of its size about its centre, for an icon
+// The box shrunk to k / kGrowSteps of its size about its centre, for an icon
 // that is growing in.
 RECT GrownBox(const RECT& full, int k) {
   const int w = full.right - full.left;

@@ -5,7 +5,7 @@
 #include "core/io/file_store.h"
 #include "core/skins/skin_elements.h"
 #include "win/common/utf.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/dock/icon_worker.h"
 
 namespace qv {

@@ -8,8 +8,9 @@
 #include "core/dock/dock_item.h"
 #include "core/dock/shell_place_paths.h"
 #include "core/io/file_store.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/dock/icon_worker.h"
+#include "win/graphics/bitmap_copy.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdip_owners.h"
 
@@ -24,12 +25,6 @@ constexpr int kShellIconSize = 32;
 
 bool IsThumbnailClass(FileClass kind) {
   return kind == FileClass::Picture || kind == FileClass::Video;
-}
-
-BitmapPtr CopyOf(const TGdipBitmap& source) {
-  BitmapPtr copy(new TGdipBitmap());
-  copy->CreateFromBitmap(source);
-  return copy;
 }
 
 SkinElement SpecialItemElement(int index) {
@@ -74,11 +69,11 @@ FileClass ClassOf(const std::string& path, const ItemImageContext& context) {
 // whose pictures the worker makes.
 BitmapPtr ImmediatePicture(const std::string& path, FileClass kind, const TSkinLoader& skins) {
   if (kind == FileClass::Folder)
-    return CopyOf(skins.GetImage(SkinElement::Folder));
+    return CopyOfBitmap(skins.GetImage(SkinElement::Folder));
   if (IsThumbnailClass(kind))
     return nullptr;
   if (const auto special = SpecialItemIndex(path))
-    return CopyOf(skins.GetImage(SpecialItemElement(*special)));
+    return CopyOfBitmap(skins.GetImage(SpecialItemElement(*special)));
   return nullptr;
 }
 
@@ -99,7 +94,7 @@ BitmapPtr TPictureBatch::Placeholder(int size) {
   BitmapPtr& stretched = placeholders_[size];
   if (!stretched)
     stretched = StretchedUnknow(size, skins_);
-  return stretched ? CopyOf(*stretched) : nullptr;
+  return stretched ? CopyOfBitmap(*stretched) : nullptr;
 }
 
 FileClass GetFileClass(TSettings& settings, const std::string& path) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/graphics/gdip_geometry.h"
+
 namespace qv::win {
 
 using namespace Gdiplus;
@@ -86,16 +88,6 @@ ColorMatrix SilhouetteMatrix(float alpha) {
   matrix.m[3][3] = alpha;
   matrix.m[4][4] = 1;
   return matrix;
-}
-
-SIZE ImageSize(GpImage* image) {
-  UINT width = 0;
-  UINT height = 0;
-  if (image != nullptr) {
-    GdipGetImageWidth(image, &width);
-    GdipGetImageHeight(image, &height);
-  }
-  return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
 }
 
 void DrawWhole(GpGraphics* graphics, GpImage* image, const RECT& target,

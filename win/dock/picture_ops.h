@@ -13,18 +13,6 @@
 // owner for what it makes.
 namespace qv::win {
 
-namespace detail {
-inline void DisposeImage(Gdiplus::GpImage* p) {
-  Gdiplus::DllExports::GdipDisposeImage(p);
-}
-inline void DeletePath(Gdiplus::GpPath* p) {
-  Gdiplus::DllExports::GdipDeletePath(p);
-}
-}  // namespace detail
-
-using GdipImageOwner = GdipOwner<Gdiplus::GpImage, detail::DisposeImage>;
-using GdipPathOwner = GdipOwner<Gdiplus::GpPath, detail::DeletePath>;
-
 // A transparent picture, at least 1 x 1: the item records rely on always
 // having their pictures. It keeps its pixels premultiplied, so drawing it
 // reads them as they are (PremultipliedPixels) instead of converting them.
@@ -65,8 +53,5 @@ Gdiplus::ColorMatrix SilhouetteMatrix(float alpha);
 // through the attributes when given.
 void DrawWhole(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RECT& target,
                Gdiplus::GpImageAttributes* attributes = nullptr);
-
-// The size of an image, 0 x 0 without one.
-SIZE ImageSize(Gdiplus::GpImage* image);
 
 }  // namespace qv::win

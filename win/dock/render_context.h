@@ -8,7 +8,7 @@
 #include "core/dock/dock_state.h"
 #include "core/dock/item_list.h"
 #include "core/dock/layout_input.h"
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 
 namespace qv::win {
 

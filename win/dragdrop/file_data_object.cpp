@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "win/common/unique_handle.h"
-#include "win/dragdrop/com_object.h"
+#include "win/common/com_object.h"
 
 namespace qv::win {
 namespace {

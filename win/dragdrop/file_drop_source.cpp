@@ -1,6 +1,6 @@
 #include "win/dragdrop/file_drop_source.h"
 
-#include "win/dragdrop/com_object.h"
+#include "win/common/com_object.h"
 
 namespace qv::win {
 namespace {

@@ -10,8 +10,6 @@
 
 namespace qv::win {
 
-namespace {
-
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
@@ -19,7 +17,7 @@ bool FitsInMemory(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width * height * 4 <= INT_MAX;
 }
 
-bool CopyPixels(GpBitmap* from, GpBitmap* to, int width, int height) {
+bool CopyArgbPixels(GpBitmap* from, GpBitmap* to, int width, int height) {
   const TBitsLock source(from, width, height, ImageLockModeRead);
   const TBitsLock target(to, width, height, ImageLockModeWrite);
   if (!source.Locked() || !target.Locked())
@@ -29,8 +27,6 @@ bool CopyPixels(GpBitmap* from, GpBitmap* to, int width, int height) {
     std::memcpy(target.Row(y), source.Row(y), rowBytes);
   return true;
 }
-
-}  // namespace
 
 GdipBitmapOwner NewArgbBitmap(int width, int height) {
   if (!FitsInMemory(width, height))
@@ -55,7 +51,7 @@ GdipBitmapOwner LoadArgbBitmap(std::string_view utf8Path) {
   const int w = static_cast<int>(width);
   const int h = static_cast<int>(height);
   GdipBitmapOwner copy = NewArgbBitmap(w, h);
-  if (!copy || !CopyPixels(decoded.get(), copy.get(), w, h))
+  if (!copy || !CopyArgbPixels(decoded.get(), copy.get(), w, h))
     return {};
   return copy;
 }

@@ -10,6 +10,10 @@
 // ARGB held in memory, so any of them can take a drawing context.
 namespace qv::win {
 
+// Whether a 32-bit picture of this size can be made: both sides positive
+// and its pixels within 2 GiB, the most GDI and GDI+ will address.
+bool FitsInMemory(int64_t width, int64_t height);
+
 // A fully transparent image; empty when a side is not positive, the pixels
 // would not fit in 2 GiB, or GDI+ refuses.
 GdipBitmapOwner NewArgbBitmap(int width, int height);
@@ -25,5 +29,9 @@ GdipBitmapOwner LoadArgbBitmap(std::string_view utf8Path);
 GdipBitmapOwner ArgbBitmapFromPixels(const uint32_t* argb, int width, int height);
 // The image's pixels as ARGB in that same layout; empty when it can't be read.
 std::vector<uint32_t> ArgbPixelsOf(Gdiplus::GpBitmap* bitmap, int width, int height);
+// Copies the top-left width x height pixels of one image into another, as
+// ARGB, keeping the target's image: whoever draws it sees the new pixels.
+// False when either can't be locked (no image, too small, locked already).
+bool CopyArgbPixels(Gdiplus::GpBitmap* from, Gdiplus::GpBitmap* to, int width, int height);
 
 }  // namespace qv::win

@@ -1,7 +1,8 @@
 #include "win/graphics/dib_surface.h"
 
-#include <climits>
 #include <utility>
+
+#include "win/graphics/bitmap_factory.h"
 
 namespace qv::win {
 
@@ -9,12 +10,6 @@ namespace {
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
-
-bool FitsInMemory(int width, int height) {
-  if (width <= 0 || height <= 0)
-    return false;
-  return int64_t{width} * height * 4 <= INT_MAX;
-}
 
 BITMAPINFO BottomUpHeader(int width, int height) {
   BITMAPINFO info{};

@@ -13,6 +13,17 @@ inline Gdiplus::RectF RectToRectF(const RECT& r) {
                         static_cast<Gdiplus::REAL>(r.bottom - r.top));
 }
 
+// The size of an image, 0 x 0 without one.
+inline SIZE ImageSize(Gdiplus::GpImage* image) {
+  UINT width = 0;
+  UINT height = 0;
+  if (image != nullptr) {
+    Gdiplus::DllExports::GdipGetImageWidth(image, &width);
+    Gdiplus::DllExports::GdipGetImageHeight(image, &height);
+  }
+  return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+}
+
 // Nearest integer, halves to the even neighbour (10.5 -> 10, 11.5 -> 12).
 // Written out rather than left to the FPU's rounding mode, which a loaded
 // library may have changed.

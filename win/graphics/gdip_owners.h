@@ -15,6 +15,12 @@ T* NoObject() {
 inline void DisposeBitmap(Gdiplus::GpBitmap* p) {
   Gdiplus::DllExports::GdipDisposeImage(p);
 }
+inline void DisposeImage(Gdiplus::GpImage* p) {
+  Gdiplus::DllExports::GdipDisposeImage(p);
+}
+inline void DeletePath(Gdiplus::GpPath* p) {
+  Gdiplus::DllExports::GdipDeletePath(p);
+}
 inline void DeleteGraphics(Gdiplus::GpGraphics* p) {
   Gdiplus::DllExports::GdipDeleteGraphics(p);
 }
@@ -57,6 +63,8 @@ template <typename T, auto Free>
 using GdipOwner = Unique<T*, Free, detail::NoObject<T>>;
 
 using GdipBitmapOwner = GdipOwner<Gdiplus::GpBitmap, detail::DisposeBitmap>;
+using GdipImageOwner = GdipOwner<Gdiplus::GpImage, detail::DisposeImage>;
+using GdipPathOwner = GdipOwner<Gdiplus::GpPath, detail::DeletePath>;
 using GdipGraphicsOwner = GdipOwner<Gdiplus::GpGraphics, detail::DeleteGraphics>;
 using GdipBrushOwner = GdipOwner<Gdiplus::GpSolidFill, detail::DeleteSolidFill>;
 using GdipPenOwner = GdipOwner<Gdiplus::GpPen, detail::DeletePen>;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "win/windows/top_level_window.h"
+#include "win/hook/top_level_window.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 namespace qv::io {
 namespace {
 
+using win::UniqueFindHandle;
 using win::UniqueHandle;
 using win::Widen;
 
@@ -182,8 +183,8 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view s
     pattern += L'\\';
   pattern += L'*';
   WIN32_FIND_DATAW data;
-  HANDLE find = ::FindFirstFileW(pattern.c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE)
+  const UniqueFindHandle find(::FindFirstFileW(pattern.c_str(), &data));
+  if (!find)
     return names;
   do {
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
@@ -191,8 +192,7 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view s
     std::string name = win::Narrow(data.cFileName);
     if (EndsWithIgnoringCase(name, suffix))
       names.push_back(std::move(name));
-  } while (::FindNextFileW(find, &data));
-  ::FindClose(find);
+  } while (::FindNextFileW(find.get(), &data));
   std::sort(names.begin(), names.end(), LessIgnoringCase);
   return names;
 }
@@ -232,15 +232,14 @@ bool RemoveTree(const std::wstring& path) {
   }
   bool ok = true;
   WIN32_FIND_DATAW data;
-  HANDLE find = ::FindFirstFileW((path + L"\\*").c_str(), &data);
-  if (find != INVALID_HANDLE_VALUE) {
+  // The search is closed before the folder goes: an open search keeps it.
+  if (const UniqueFindHandle find(::FindFirstFileW((path + L"\\*").c_str(), &data)); find) {
     do {
       std::wstring name = data.cFileName;
       if (name == L"." || name == L"..")
         continue;
       ok = RemoveTree(path + L"\\" + name) && ok;
-    } while (::FindNextFileW(find, &data));
-    ::FindClose(find);
+    } while (::FindNextFileW(find.get(), &data));
   }
   return ::RemoveDirectoryW(path.c_str()) && ok;
 }

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "core/dock/shell_place_paths.h"
-#include "win/launch/skin_picture.h"
+#include "win/skins/skin_loader.h"
+#include "win/graphics/bitmap_copy.h"
 
 namespace qv::win {
 namespace {
@@ -29,7 +30,7 @@ SpecialItemFields MakeSpecialItem(SpecialItem which, const TSkinLoader& skins) {
   const auto index = static_cast<std::size_t>(which);
   const Recipe& recipe = kRecipes[index];
   return {std::string(recipe.caption), std::string(kSpecialItemPaths[index]),
-          SkinPictureCopy(skins, recipe.picture), recipe.followUp};
+          CopyOfBitmap(skins.GetImage(recipe.picture)), recipe.followUp};
 }
 
 void FillSpecialItem(TDock& item, SpecialItemFields fields) {

@@ -5,7 +5,7 @@
 #include "win/common/program_folder.h"
 #include "win/common/utf.h"
 #include "win/graphics/bitmap_factory.h"
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 
 namespace qv::win {
 

@@ -1,9 +1,9 @@
-#include "win/dock/icon_worker_exif.h"
+#include "core/graphics/jpeg_exif.h"
 
 #include <cstdint>
 #include <utility>
 
-namespace qv::win {
+namespace qv {
 namespace {
 
 constexpr std::string_view kExifId("Exif\0\0", 6);
@@ -109,42 +109,4 @@ std::optional<ExifThumbnail> FindExifThumbnail(std::string_view head) {
   return std::nullopt;
 }
 
-std::string WithExifThumbnail(std::string_view jpeg, std::string_view thumbnail) {
-  auto u16 = [](std::string& s, uint32_t v) {
-    s.push_back(static_cast<char>(v & 0xFF));
-    s.push_back(static_cast<char>(v >> 8 & 0xFF));
-  };
-  auto u32 = [&](std::string& s, uint32_t v) {
-    u16(s, v & 0xFFFF);
-    u16(s, v >> 16);
-  };
-  // Little-endian TIFF: header, an empty IFD0 that links to IFD1, IFD1 with
-  // the thumbnail's offset and length, then the thumbnail.
-  std::string tiff("II*\0", 4);
-  u32(tiff, 8);
-  u16(tiff, 0);
-  u32(tiff, 14);
-  u16(tiff, 2);
-  const auto dataAt = static_cast<uint32_t>(14 + 2 + 2 * 12 + 4);
-  for (auto [tag, value] : {std::pair<uint32_t, uint32_t>{0x0201, dataAt},
-                            {0x0202, static_cast<uint32_t>(thumbnail.size())}}) {
-    u16(tiff, tag);
-    u16(tiff, 4);  // LONG
-    u32(tiff, 1);
-    u32(tiff, value);
-  }
-  u32(tiff, 0);
-  tiff.append(thumbnail);
-  const size_t segmentLength = 2 + kExifId.size() + tiff.size();
-  std::string out(jpeg.substr(0, 2));
-  out.push_back(static_cast<char>(0xFF));
-  out.push_back(static_cast<char>(0xE1));
-  out.push_back(static_cast<char>(segmentLength >> 8 & 0xFF));
-  out.push_back(static_cast<char>(segmentLength & 0xFF));
-  out.append(kExifId);
-  out.append(tiff);
-  out.append(jpeg.substr(2));
-  return out;
-}
-
-}  // namespace qv::win
+}  // namespace qv

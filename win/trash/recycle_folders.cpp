@@ -1,4 +1,4 @@
-#include "win/launch/recycle_folders.h"
+#include "win/trash/recycle_folders.h"
 
 #include <windows.h>
 

@@ -14,8 +14,10 @@ namespace qv::win {
 // A COM object with a real reference count: it lives on the heap and
 // deletes itself with its last reference. Whoever is handed one may keep it
 // for as long as it likes, as a drop target does with the objects of a drag
-// after DoDragDrop has returned. Made only by MakeComObject.
-template <typename Interface>
+// after DoDragDrop has returned. Made only by MakeComObject. `Also` names
+// the interfaces Interface derives from that callers may ask for besides
+// IUnknown (ISequentialStream for an IStream).
+template <typename Interface, typename... Also>
 class TComObject : public Interface {
  public:
   TComObject(const TComObject&) = delete;
@@ -24,7 +26,7 @@ class TComObject : public Interface {
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
     if (out == nullptr)
       return E_POINTER;
-    if (riid == IID_IUnknown || riid == __uuidof(Interface)) {
+    if (riid == IID_IUnknown || riid == __uuidof(Interface) || ((riid == __uuidof(Also)) || ...)) {
       *out = static_cast<Interface*>(this);
       AddRef();
       return S_OK;

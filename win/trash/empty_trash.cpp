@@ -1,4 +1,4 @@
-#include "win/launch/empty_trash.h"
+#include "win/trash/empty_trash.h"
 
 #include <shellapi.h>
 

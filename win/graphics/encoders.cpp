@@ -1,4 +1,4 @@
-#include "win/shell/encoders.h"
+#include "win/graphics/encoders.h"
 
 #include <cwchar>
 #include <string>

@@ -1,4 +1,4 @@
-#include "win/shell/fit.h"
+#include "win/graphics/fit.h"
 
 #include <algorithm>
 #include <cstddef>

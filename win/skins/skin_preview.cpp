@@ -1,8 +1,8 @@
-#include "win/config/skin_preview.h"
+#include "win/skins/skin_preview.h"
 
 #include <algorithm>
 
-#include "win/config/skin_loader.h"
+#include "win/skins/skin_loader.h"
 #include "win/graphics/gdip_dib.h"
 #include "win/graphics/png_writer.h"
 

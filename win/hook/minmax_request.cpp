@@ -1,6 +1,6 @@
-#include "win/windows/minmax_request.h"
+#include "win/hook/minmax_request.h"
 
-#include "win/windows/top_level_window.h"
+#include "win/hook/top_level_window.h"
 
 namespace qv::win {
 

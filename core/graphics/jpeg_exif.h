@@ -2,13 +2,12 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 // Cameras store a small copy of every photograph (160 x 120 or so) in the
 // JPEG's Exif block. Decoding it instead of the whole picture makes a dock
 // thumbnail of a large photograph in a fraction of the time.
-namespace qv::win {
+namespace qv {
 
 struct ExifThumbnail {
   size_t offset = 0;  // of the embedded JPEG within the file
@@ -23,8 +22,4 @@ struct ExifThumbnail {
 // outside `head`.
 std::optional<ExifThumbnail> FindExifThumbnail(std::string_view head);
 
-// `jpeg` with an Exif block that carries `thumbnail` (a JPEG) inserted
-// after its start marker: what a camera writes. For tests and benchmarks.
-std::string WithExifThumbnail(std::string_view jpeg, std::string_view thumbnail);
-
-}  // namespace qv::win
+}  // namespace qv

@@ -1,11 +1,12 @@
-#include "win/launch/trash_monitor.h"
+#include "win/trash/trash_monitor.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
 #include "core/dock/shell_place_paths.h"
 #include "win/launch/launch_sounds.h"
-#include "win/launch/skin_picture.h"
+#include "win/skins/skin_loader.h"
+#include "win/graphics/bitmap_copy.h"
 
 namespace qv::win {
 namespace {
@@ -22,7 +23,7 @@ std::vector<TDock*> ShowTrashPicture(TDockList& items, const TSkinLoader& skins,
   for (TDock* item = items.First(); item != nullptr; item = item->Next) {
     if (!IsTrash(*item))
       continue;
-    item->Image = SkinPictureCopy(skins, picture);
+    item->Image = CopyOfBitmap(skins.GetImage(picture));
     changed.push_back(item);
   }
   return changed;

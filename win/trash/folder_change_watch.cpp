@@ -1,4 +1,4 @@
-#include "win/launch/folder_change_watch.h"
+#include "win/trash/folder_change_watch.h"
 
 #include <windows.h>
 
