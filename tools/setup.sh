@@ -40,9 +40,11 @@ install_packages() {
   [ -z "$need" ] && return 0
   log "installing: $(echo $need)"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
+  # Another setup (a second checkout, a system update) may hold apt's locks
+  # for a while: wait for them rather than fail.
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
   # shellcheck disable=SC2086
-  apt-get install -y -qq --no-install-recommends $need >/dev/null
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $need >/dev/null
 }
 
 # Writes a deb-src twin of every deb entry apt already uses, so that
