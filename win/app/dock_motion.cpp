@@ -21,9 +21,9 @@ void TfrmKelvDock::MoveDockTo(int top) {
 
 void TfrmKelvDock::ApplyPanelStep(const PanelStep& step) {
   if (step.Timer == PanelTimer::Stop)
-    timers_.Stop(DockTimer::TimerPanel);
+    timers_.Stop(DockTimer::PanelSlide);
   if (step.Timer == PanelTimer::Start) {
-    timers_.Start(DockTimer::TimerPanel, static_cast<UINT>(step.IntervalMs));
+    timers_.Start(DockTimer::PanelSlide, static_cast<UINT>(step.IntervalMs));
   }
   if (step.Top)
     MoveDockTo(*step.Top);
@@ -42,7 +42,7 @@ void TfrmKelvDock::ShowBothWindows() {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TfrmKelvDock::OnPanelTick() {
+void TfrmKelvDock::OnPanelSlideTick() {
   LayoutInput input = MakeLayoutInput(renderContext_);
   ApplyPanelStep(panelSlide_.Tick({LayerTop(), DockShownTop(input), input.ScreenHeight}));
 }
@@ -65,6 +65,14 @@ void TfrmKelvDock::ApplyZoomTick(const ZoomTick& tick, DockTimer timer) {
   }
 }
 
+void TfrmKelvDock::OnEnterZoomTick() {
+  ApplyZoomTick(zoom_.EnterTick(), DockTimer::EnterZoom);
+}
+
+void TfrmKelvDock::OnLeaveZoomTick() {
+  ApplyZoomTick(zoom_.LeaveTick(), DockTimer::LeaveZoom);
+}
+
 void TfrmKelvDock::ApplyBounceTick(const BounceTick& tick, DockTimer timer) {
   if (tick.ClearCaptionFirst)
     renderer_->ClearCaption();
@@ -78,26 +86,34 @@ void TfrmKelvDock::ApplyBounceTick(const BounceTick& tick, DockTimer timer) {
     timers_.Stop(timer);
 }
 
+void TfrmKelvDock::OnLaunchBounceTick() {
+  ApplyBounceTick(launchBounce_.Tick(), DockTimer::LaunchBounce);
+}
+
+void TfrmKelvDock::OnStackBounceTick() {
+  ApplyBounceTick(stackBounce_.Tick(), DockTimer::StackBounce);
+}
+
 void TfrmKelvDock::StartBounceOf(TDock& item) {
   auto kind = StartBounce(items_.LaunchList, item);
   if (!kind)
     return;
   if (*kind == BounceKind::Launch) {
-    timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
+    timers_.Start(DockTimer::LaunchBounce, kLaunchBounceIntervalMs);
   } else {
-    timers_.Start(DockTimer::StackAddedTimer, kStackBounceIntervalMs);
+    timers_.Start(DockTimer::StackBounce, kStackBounceIntervalMs);
   }
 }
 
 void TfrmKelvDock::OnSlotOpeningTick() {
   SlotOpening step = slots_.TickOpening(MakeLayoutInput(renderContext_));
   if (step.StopTimer)
-    timers_.Stop(DockTimer::AddedTimer);
-  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::AddedTimer);
+    timers_.Stop(DockTimer::SlotOpening);
+  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::SlotOpening);
   if (step.PrepareWithoutDraw)
     renderer_->PrepareItem(step.PrepareWithoutDraw, false);
   if (step.StartGrowTimer)
-    timers_.Start(DockTimer::AnimateAddDock, kGrowTimerMs);
+    timers_.Start(DockTimer::Grow, kGrowTimerMs);
   if (step.RelayoutRepaint)
     Relayout(false, true);
 }
@@ -105,8 +121,8 @@ void TfrmKelvDock::OnSlotOpeningTick() {
 void TfrmKelvDock::OnSlotClosingTick() {
   SlotClosing step = slots_.TickClosing();
   if (step.StopTimer)
-    timers_.Stop(DockTimer::DeletingTimer);
-  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::DeletingTimer);
+    timers_.Stop(DockTimer::SlotClosing);
+  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::SlotClosing);
   if (step.RelayoutRepaint)
     Relayout(false, true);
   if (step.SaveItems)
@@ -116,7 +132,7 @@ void TfrmKelvDock::OnSlotClosingTick() {
 void TfrmKelvDock::OnGrowTick() {
   IconGrowing step = slots_.TickGrowing();
   if (step.StopTimer)
-    timers_.Stop(DockTimer::AnimateAddDock);
+    timers_.Stop(DockTimer::Grow);
   if (step.PrepareAndDraw) {
     renderer_->PrepareItem(step.PrepareAndDraw, true);
     renderer_->DrawCaption();
@@ -127,46 +143,12 @@ void TfrmKelvDock::OnGrowTick() {
 void TfrmKelvDock::OnSlideTick() {
   SlideTick step = slide_.Tick();
   if (step.StopTimer)
-    timers_.Stop(DockTimer::MovingDockTimer);
+    timers_.Stop(DockTimer::Slide);
   if (step.EraseColumnOf)
     renderer_->EraseColumnOf(step.EraseColumnOf);
   if (step.ItemToDraw)
     renderer_->DrawItem(step.ItemToDraw);
   renderer_->CommitIcons();
-}
-
-bool TfrmKelvDock::OnMotionTimer(DockTimer timer) {
-  switch (timer) {
-    case DockTimer::TimerPanel:
-      OnPanelTick();
-      return true;
-    case DockTimer::TimerEnterDock:
-      ApplyZoomTick(zoom_.EnterTick(), timer);
-      return true;
-    case DockTimer::TimerLeaveDock:
-      ApplyZoomTick(zoom_.LeaveTick(), timer);
-      return true;
-    case DockTimer::ExecDockTimer:
-      ApplyBounceTick(launchBounce_.Tick(), timer);
-      return true;
-    case DockTimer::StackAddedTimer:
-      ApplyBounceTick(stackBounce_.Tick(), timer);
-      return true;
-    case DockTimer::AddedTimer:
-      OnSlotOpeningTick();
-      return true;
-    case DockTimer::DeletingTimer:
-      OnSlotClosingTick();
-      return true;
-    case DockTimer::AnimateAddDock:
-      OnGrowTick();
-      return true;
-    case DockTimer::MovingDockTimer:
-      OnSlideTick();
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace qv::win

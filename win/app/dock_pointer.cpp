@@ -45,7 +45,7 @@ int TfrmKelvDock::WindowTop() const {
   return r.top;
 }
 
-void TfrmKelvDock::ProcessPointer() {
+void TfrmKelvDock::OnPointerFrame() {
   POINT point;
   if (!pointer_.Take(point))
     return;
@@ -57,7 +57,7 @@ void TfrmKelvDock::ProcessPointer() {
   ReportFacts facts;
   facts.DockWindowVisible = ::IsWindowVisible(Handle()) != FALSE;
   facts.GlideRunning = glide_.Running();
-  facts.LeaveFadeRunning = timers_.Running(DockTimer::TimerLeaveDock);
+  facts.LeaveFadeRunning = timers_.Running(DockTimer::LeaveZoom);
   PointerRoute route = RoutePointerReport(items_, state_, options_, live, facts, screen);
   ApplyRouteState(state_, route);
 
@@ -77,8 +77,8 @@ void TfrmKelvDock::ProcessPointer() {
   if (route.DragOff)
     DragOff(screen);
   if (route.StartLeaveFade && zoom_.Leave()) {
-    timers_.Stop(DockTimer::TimerEnterDock);
-    timers_.Start(DockTimer::TimerLeaveDock, kLeaveDockIntervalMs);
+    timers_.Stop(DockTimer::EnterZoom);
+    timers_.Start(DockTimer::LeaveZoom, kLeaveDockIntervalMs);
   }
 }
 
@@ -114,11 +114,11 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   }
   if (o.EnteredDock) {
     zoom_.Enter();
-    timers_.Stop(DockTimer::TimerLeaveDock);
-    timers_.Start(DockTimer::TimerEnterDock, kEnterDockIntervalMs);
+    timers_.Stop(DockTimer::LeaveZoom);
+    timers_.Start(DockTimer::EnterZoom, kEnterDockIntervalMs);
   }
   if (o.Reordered)
-    timers_.Start(DockTimer::MovingDockTimer, kSlideIntervalMs);
+    timers_.Start(DockTimer::Slide, kSlideIntervalMs);
   if (o.RepaintNeighbours) {
     // Reports are folded to one per frame, so the pointer can cross several
     // icons between two of them; the icons it left behind must shrink too.
@@ -149,13 +149,13 @@ void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
 }
 
 void TfrmKelvDock::StopLongPressTimers() {
-  timers_.Stop(DockTimer::WaitForStackTimer);
-  timers_.Stop(DockTimer::WaitForPreviewTimer);
+  timers_.Stop(DockTimer::StackWait);
+  timers_.Stop(DockTimer::PreviewWait);
 }
 
 void TfrmKelvDock::DragOff(PointerPoint screen) {
   StopLongPressTimers();
-  timers_.Stop(DockTimer::MovingDockTimer);
+  timers_.Stop(DockTimer::Slide);
   DragOffPlan plan =
       BeginDragOff(items_, state_, options_.UsePoof ? DragOffStyle::Poof : DragOffStyle::Shortcut);
   // The press is over for the dock; this is no lost capture to clean up.
@@ -226,17 +226,17 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
   }
   DeleteStart start = addDelete_.DeleteItem(item, mode, MakeLayoutInput(renderContext_));
   if (start.AddingCut) {
-    timers_.Stop(DockTimer::AddedTimer);
+    timers_.Stop(DockTimer::SlotOpening);
     Relayout(false, false);
   }
   if (start.EarlierDeletionFinished) {
-    timers_.Stop(DockTimer::DeletingTimer);
+    timers_.Stop(DockTimer::SlotClosing);
     Relayout(false, false);
     SaveDockItems();
   }
   switch (start.Outcome) {
     case DeleteOutcome::Animating:
-      timers_.Start(DockTimer::DeletingTimer, kDeletingTimerMs);
+      timers_.Start(DockTimer::SlotClosing, kDeletingTimerMs);
       renderContext_.AddOrDeleteAnimating = true;
       break;
     case DeleteOutcome::Freed:
@@ -285,9 +285,9 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   renderer_->DrawCaption();
   renderer_->CommitIcons();
   if (o.StartPreviewWait)
-    timers_.Start(DockTimer::WaitForPreviewTimer, kPreviewWaitMs);
+    timers_.Start(DockTimer::PreviewWait, kPreviewWaitMs);
   if (o.RestartStackWait)
-    timers_.Start(DockTimer::WaitForStackTimer, kStackWaitMs);
+    timers_.Start(DockTimer::StackWait, kStackWaitMs);
 }
 
 void TfrmKelvDock::ReleaseCaptureQuietly() {
@@ -327,10 +327,10 @@ void TfrmKelvDock::DropReorder(const LeftReleaseOutcome& o) {
   dragWindow_->BeginGlide({o.GlideTo.X, o.GlideTo.Y});
   glide_.Start({from.left, from.top}, {o.GlideTo.X, o.GlideTo.Y});
   if (o.SlideStopped)
-    timers_.Stop(DockTimer::MovingDockTimer);
+    timers_.Stop(DockTimer::Slide);
   Relayout(false, true);
   SaveDockItems();
-  timers_.Start(DockTimer::TimerRestoreEndMove, kGlideIntervalMs);
+  timers_.Start(DockTimer::Glide, kGlideIntervalMs);
 }
 
 void TfrmKelvDock::OnGlideTick() {
@@ -347,10 +347,10 @@ void TfrmKelvDock::OnGlideTick() {
       renderer_->DrawCaption();
       renderer_->CommitIcons();
       dragWindow_->EndGlide();
-      timers_.Stop(DockTimer::TimerRestoreEndMove);
+      timers_.Stop(DockTimer::Glide);
       break;
     case GlideOutcome::Idle:
-      timers_.Stop(DockTimer::TimerRestoreEndMove);
+      timers_.Stop(DockTimer::Glide);
       break;
   }
 }
@@ -371,7 +371,7 @@ void TfrmKelvDock::Click(TDock& item) {
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {
-    timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
+    timers_.Start(DockTimer::LaunchBounce, kLaunchBounceIntervalMs);
   }
   if (o.Redraw == ClickRedraw::None)
     return;

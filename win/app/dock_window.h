@@ -98,22 +98,26 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void OnRecycleBinChanged();
   LRESULT OnMinMaxRequest(WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
+  void OnHookRearmTick();
   void OnPointerReport(int x, int y);
   // Animations.
   int LayerTop() const;
   void MoveDockTo(int top);
   void ShowBothWindows();
   void ApplyPanelStep(const PanelStep& step);
-  void OnPanelTick();
+  void OnPanelSlideTick();
   void ApplyZoomTick(const ZoomTick& tick, DockTimer timer);
+  void OnEnterZoomTick();
+  void OnLeaveZoomTick();
   void ApplyBounceTick(const BounceTick& tick, DockTimer timer);
+  void OnLaunchBounceTick();
+  void OnStackBounceTick();
   void StartBounceOf(TDock& item);
   void OnSlotOpeningTick();
   void OnSlotClosingTick();
   void OnGrowTick();
   void OnSlideTick();
-  bool OnMotionTimer(DockTimer timer);
-  void OnTrashTick();
+  void CheckTrash();
   // Pointer.
   int WindowTop() const;
   void Hover(PointerPoint client, PointerPoint screen);
@@ -131,7 +135,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void ReleaseCaptureQuietly();
   void Click(TDock& item);
   void OnSetCursor();
-  void ProcessPointer();
+  // One frame of pointer reports, folded to the last one.
+  void OnPointerFrame();
   void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Shutdown();
 
