@@ -103,9 +103,13 @@ void TfrmKelvDock::QueueIconCommit() {
     iconCommitQueued_ = false;
     if (!renderer_)
       return;
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
+    PresentIcons();
   });
+}
+
+void TfrmKelvDock::PresentIcons() {
+  renderer_->DrawCaption();
+  renderer_->CommitIcons();
 }
 
 void TfrmKelvDock::LoadDockItems() {

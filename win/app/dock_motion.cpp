@@ -57,8 +57,7 @@ void TfrmKelvDock::ApplyZoomTick(const ZoomTick& tick, DockTimer timer) {
     case ZoomRedraw::RelayoutDrawItemsAndCaption:
       Relayout(false, false);
       renderer_->DrawAll();
-      renderer_->DrawCaption();
-      renderer_->CommitIcons();
+      PresentIcons();
       break;
     case ZoomRedraw::None:
       break;
@@ -78,10 +77,8 @@ void TfrmKelvDock::ApplyBounceTick(const BounceTick& tick, DockTimer timer) {
     renderer_->ClearCaption();
   for (TDock* item : tick.ItemsToDraw)
     renderer_->DrawItem(item);
-  if (tick.DrawCaptionAndCommit) {
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
-  }
+  if (tick.DrawCaptionAndCommit)
+    PresentIcons();
   if (tick.StopTimer)
     timers_.Stop(timer);
 }
@@ -135,8 +132,7 @@ void TfrmKelvDock::OnGrowTick() {
     timers_.Stop(DockTimer::Grow);
   if (step.PrepareAndDraw) {
     renderer_->PrepareItem(step.PrepareAndDraw, true);
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
+    PresentIcons();
   }
 }
 

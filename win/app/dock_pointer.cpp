@@ -128,10 +128,8 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
       renderer_->RepaintNeighbours(items_.Refs.HoverItem);
     }
   }
-  if (o.Step == HoverStep::Hovered) {
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
-  }
+  if (o.Step == HoverStep::Hovered)
+    PresentIcons();
 }
 
 void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
@@ -257,8 +255,7 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   if (message == WM_MBUTTONDOWN) {
     if (TDock* dragged = PressMiddle(items_, state_)) {
       renderer_->PrepareItem(dragged, true);
-      renderer_->DrawCaption();
-      renderer_->CommitIcons();
+      PresentIcons();
       dragWindow_->HideWindow();
       renderContext_.DragWindowItem = nullptr;
     }
@@ -282,8 +279,7 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   if (o.Result != LeftPress::Pressed)
     return;
   renderer_->DrawItem(o.Item);
-  renderer_->DrawCaption();
-  renderer_->CommitIcons();
+  PresentIcons();
   if (o.StartPreviewWait)
     timers_.Start(DockTimer::PreviewWait, kPreviewWaitMs);
   if (o.RestartStackWait)
@@ -316,8 +312,7 @@ void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
     Click(*o.Item);
   if (o.Result == LeftRelease::Cancelled) {
     renderer_->PrepareItem(o.Item, true);
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
+    PresentIcons();
   }
 }
 
@@ -344,8 +339,7 @@ void TfrmKelvDock::OnGlideTick() {
       renderContext_.DragWindowItem = nullptr;
       dragWindow_->MoveTo(tick.WindowPos.X, tick.WindowPos.Y);
       renderer_->DrawItem(tick.ItemToDraw);
-      renderer_->DrawCaption();
-      renderer_->CommitIcons();
+      PresentIcons();
       dragWindow_->EndGlide();
       timers_.Stop(DockTimer::Glide);
       break;
@@ -379,8 +373,7 @@ void TfrmKelvDock::Click(TDock& item) {
     renderer_->DrawItem(&item);
   if (o.Redraw == ClickRedraw::PreparedItem)
     renderer_->PrepareItem(&item, true);
-  renderer_->DrawCaption();
-  renderer_->CommitIcons();
+  PresentIcons();
 }
 
 void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {

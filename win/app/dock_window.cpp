@@ -133,8 +133,7 @@ void TfrmKelvDock::CheckTrash() {
     return;
   for (TDock* item : update.Items)
     renderer_->PrepareItem(item, true);
-  renderer_->DrawCaption();
-  renderer_->CommitIcons();
+  PresentIcons();
 }
 
 LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {

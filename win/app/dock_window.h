@@ -77,6 +77,9 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void StartIconWorker();
   void ImageLoaded(const TIconRequest& request);
   void QueueIconCommit();
+  // Shows what was drawn into the icons since the last push: the hover
+  // caption goes back on top of them, then the changed part is pushed.
+  void PresentIcons();
   void LoadDockItems();
   bool SaveDockItems();
   // Saves the options the dock holds into Settings.xml.
