@@ -182,6 +182,19 @@ TEST_F(DockRendererTest, AnItemWithoutAPictureKeepsABlankSlotOfItsWidth) {
   EXPECT_TRUE(Near(At(next.Right - kBorder / 2 - 2, row), kBlue));
 }
 
+TEST_F(DockRendererTest, TheCarriedItemsSlotStaysEmptyUntilItIsPutDown) {
+  TDock* carried = AddIcon(kRed);
+  AddIcon(kBlue);
+  const TDock* inHand = carried;
+  renderer_.Hooks.CarriedItem = [&inHand] { return inHand; };
+  Paint();
+  const Rect slot = Slot(*carried);
+  EXPECT_FALSE(AnyDrawn(renderer_.IconSurface, slot.Left, slot.Right, 0, kHeight));
+  inHand = nullptr;
+  renderer_.DrawItem(carried);
+  EXPECT_TRUE(Near(At((slot.Left + slot.Right) / 2, (slot.Top + slot.Bottom) / 2), kRed));
+}
+
 TEST_F(DockRendererTest, PressedAndMenuItemsAreDrawnAtHalfBrightnessMirrorIncluded) {
   options_.Dock3D = true;
   options_.IconMirrorBlurValue = 0;

@@ -72,6 +72,9 @@ void TfrmKelvDock::CreateSurfaces() {
   renderContext_.ScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   renderContext_.ScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
   renderer_ = std::make_unique<TDockRenderer>(renderContext_);
+  renderer_->Hooks.CarriedItem = [this]() -> const TDock* {
+    return dragWindow_ ? dragWindow_->ShownItem() : nullptr;
+  };
   renderer_->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top);
 }
 

@@ -102,7 +102,6 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
     Relayout(false, true);
     dragWindow_->PlaceCentredOn(*o.DraggedItem, {screen.X, screen.Y}, {client.X, client.Y});
     dragWindow_->ShowItem(*o.DraggedItem);
-    renderContext_.DragWindowItem = dragWindow_->ShownItem();
     return;
   }
   if (o.HoverChanged)
@@ -167,7 +166,6 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
       dragWindow_->ShowItem(*plan.Item);
     }
     dragWindow_->ForgetItem();
-    renderContext_.DragWindowItem = nullptr;
     // The drag window takes over the held button, so the poof plays where it
     // is released.
     ::PostMessageW(dragWindow_->Handle(), WM_LBUTTONDOWN, 0, 0);
@@ -175,7 +173,6 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
     return;
   }
   dragWindow_->HideWindow();
-  renderContext_.DragWindowItem = nullptr;
   std::string link;
   if (plan.Kind == DragOffKind::Shortcut)
     link = MakeDragShortcut(*plan.Item);
@@ -257,7 +254,6 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
       renderer_->PrepareItem(dragged, true);
       PresentIcons();
       dragWindow_->HideWindow();
-      renderContext_.DragWindowItem = nullptr;
     }
     StopLongPressTimers();
     return;
@@ -336,7 +332,6 @@ void TfrmKelvDock::OnGlideTick() {
       break;
     case GlideOutcome::Landed:
       dragWindow_->ForgetItem();
-      renderContext_.DragWindowItem = nullptr;
       dragWindow_->MoveTo(tick.WindowPos.X, tick.WindowPos.Y);
       renderer_->DrawItem(tick.ItemToDraw);
       PresentIcons();

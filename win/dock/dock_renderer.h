@@ -31,6 +31,9 @@ struct RenderHooks {
   // darkens it, as it takes the files. Asks the file system unless
   // replaced.
   std::function<bool(const std::string&)> FolderExists;
+  // The item the drag window carries, if any: its slot stays empty
+  // meanwhile.
+  std::function<const TDock*()> CarriedItem;
 };
 
 // Draws the dock into its two surfaces and pushes them to the two layered

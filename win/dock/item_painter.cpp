@@ -34,7 +34,7 @@ bool TDockRenderer::Skipped(const TDock& item) const {
   const ItemRefs& refs = context_.Items.Refs;
   if (&item == refs.AddingItem || &item == refs.DeletingItem)
     return true;
-  if (&item == context_.DragWindowItem)
+  if (Hooks.CarriedItem && &item == Hooks.CarriedItem())
     return true;
   return &item == refs.DragItem && context_.State.Dragging;
 }
