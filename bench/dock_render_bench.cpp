@@ -232,7 +232,7 @@ void RedrawPanel(Bench& bench) {
   Samples drawing;
   for (int i = 0; i < kRepaints; ++i) {
     Stopwatch watch;
-    bench.Renderer.DrawPanel(false);
+    bench.Renderer.DrawPanel(PanelPush::Later);
     drawing.Ms.push_back(watch.Ms());
   }
   Report("panel redraw, drawing only", drawing);

@@ -52,10 +52,10 @@ void TfrmKelvDock::ApplyZoomTick(const ZoomTick& tick, DockTimer timer) {
     timers_.Stop(timer);
   switch (tick.Redraw) {
     case ZoomRedraw::RelayoutRepaint:
-      Relayout(false, true);
+      Relayout(Recompose::Missing, Repaint::All);
       break;
     case ZoomRedraw::RelayoutDrawItemsAndCaption:
-      Relayout(false, false);
+      Relayout(Recompose::Missing, Repaint::WhatChanged);
       renderer_->DrawAll();
       PresentIcons();
       break;
@@ -108,11 +108,11 @@ void TfrmKelvDock::OnSlotOpeningTick() {
     timers_.Stop(DockTimer::SlotOpening);
   renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::SlotOpening);
   if (step.PrepareWithoutDraw)
-    renderer_->PrepareItem(step.PrepareWithoutDraw, false);
+    renderer_->PrepareItem(step.PrepareWithoutDraw, SlotDraw::Later);
   if (step.StartGrowTimer)
     timers_.Start(DockTimer::Grow, kGrowTimerMs);
   if (step.RelayoutRepaint)
-    Relayout(false, true);
+    Relayout(Recompose::Missing, Repaint::All);
 }
 
 void TfrmKelvDock::OnSlotClosingTick() {
@@ -121,7 +121,7 @@ void TfrmKelvDock::OnSlotClosingTick() {
     timers_.Stop(DockTimer::SlotClosing);
   renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::SlotClosing);
   if (step.RelayoutRepaint)
-    Relayout(false, true);
+    Relayout(Recompose::Missing, Repaint::All);
   if (step.SaveItems)
     SaveDockItems();
 }
@@ -131,7 +131,7 @@ void TfrmKelvDock::OnGrowTick() {
   if (step.StopTimer)
     timers_.Stop(DockTimer::Grow);
   if (step.PrepareAndDraw) {
-    renderer_->PrepareItem(step.PrepareAndDraw, true);
+    renderer_->PrepareItem(step.PrepareAndDraw, SlotDraw::Now);
     PresentIcons();
   }
 }

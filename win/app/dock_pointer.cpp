@@ -99,7 +99,7 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   if (o.StopLongPress)
     StopLongPressTimers();
   if (o.Step == HoverStep::DragStarted) {
-    Relayout(false, true);
+    Relayout(Recompose::Missing, Repaint::All);
     dragWindow_->PlaceCentredOn(*o.DraggedItem, {screen.X, screen.Y}, {client.X, client.Y});
     dragWindow_->ShowItem(*o.DraggedItem);
     return;
@@ -142,7 +142,7 @@ void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
   ::SetWindowPos(layerWindow_->Handle(), nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
   ::SetWindowPos(Handle(), nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
   renderer_->Resize(b.Width(), b.Height());
-  Relayout(false, true);
+  Relayout(Recompose::Missing, Repaint::All);
 }
 
 void TfrmKelvDock::StopLongPressTimers() {
@@ -176,7 +176,7 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
   std::string link;
   if (plan.Kind == DragOffKind::Shortcut)
     link = MakeDragShortcut(*plan.Item);
-  Relayout(false, true);
+  Relayout(Recompose::Missing, Repaint::All);
   if (!link.empty()) {
     DragFileOut(link);
     // The shell has copied or linked the file by now; nothing of the drag
@@ -222,11 +222,11 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
   DeleteStart start = addDelete_.DeleteItem(item, mode, MakeLayoutInput(renderContext_));
   if (start.AddingCut) {
     timers_.Stop(DockTimer::SlotOpening);
-    Relayout(false, false);
+    Relayout(Recompose::Missing, Repaint::WhatChanged);
   }
   if (start.EarlierDeletionFinished) {
     timers_.Stop(DockTimer::SlotClosing);
-    Relayout(false, false);
+    Relayout(Recompose::Missing, Repaint::WhatChanged);
     SaveDockItems();
   }
   switch (start.Outcome) {
@@ -235,7 +235,7 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
       renderContext_.AddOrDeleteAnimating = true;
       break;
     case DeleteOutcome::Freed:
-      Relayout(false, true);
+      Relayout(Recompose::Missing, Repaint::All);
       SaveDockItems();
       break;
     case DeleteOutcome::Ignored:
@@ -251,7 +251,7 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   LayoutInput base = MakeLayoutInput(renderContext_);
   if (message == WM_MBUTTONDOWN) {
     if (TDock* dragged = PressMiddle(items_, state_)) {
-      renderer_->PrepareItem(dragged, true);
+      renderer_->PrepareItem(dragged, SlotDraw::Now);
       PresentIcons();
       dragWindow_->HideWindow();
     }
@@ -295,7 +295,7 @@ void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
   switch (o.Result) {
     case LeftRelease::ResizeEnded:
       SaveDockOptions();
-      Relayout(true, true);
+      Relayout(Recompose::All, Repaint::All);
       return;
     case LeftRelease::ReorderDropped:
       DropReorder(o);
@@ -307,7 +307,7 @@ void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
   if (o.Result == LeftRelease::Click)
     Click(*o.Item);
   if (o.Result == LeftRelease::Cancelled) {
-    renderer_->PrepareItem(o.Item, true);
+    renderer_->PrepareItem(o.Item, SlotDraw::Now);
     PresentIcons();
   }
 }
@@ -319,7 +319,7 @@ void TfrmKelvDock::DropReorder(const LeftReleaseOutcome& o) {
   glide_.Start({from.left, from.top}, {o.GlideTo.X, o.GlideTo.Y});
   if (o.SlideStopped)
     timers_.Stop(DockTimer::Slide);
-  Relayout(false, true);
+  Relayout(Recompose::Missing, Repaint::All);
   SaveDockItems();
   timers_.Start(DockTimer::Glide, kGlideIntervalMs);
 }
@@ -367,7 +367,7 @@ void TfrmKelvDock::Click(TDock& item) {
   if (o.Redraw == ClickRedraw::Item)
     renderer_->DrawItem(&item);
   if (o.Redraw == ClickRedraw::PreparedItem)
-    renderer_->PrepareItem(&item, true);
+    renderer_->PrepareItem(&item, SlotDraw::Now);
   PresentIcons();
 }
 
@@ -383,7 +383,7 @@ void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
     ReleaseCaptureQuietly();
     if (EndResize(state_)) {
       SaveDockOptions();
-      Relayout(true, true);
+      Relayout(Recompose::All, Repaint::All);
     }
   }
 }

@@ -132,7 +132,7 @@ void TfrmKelvDock::CheckTrash() {
   if (update.Change == TrashChange::None)
     return;
   for (TDock* item : update.Items)
-    renderer_->PrepareItem(item, true);
+    renderer_->PrepareItem(item, SlotDraw::Now);
   PresentIcons();
 }
 

@@ -49,6 +49,13 @@ struct StartupFailure {
   std::wstring message;
 };
 
+// Which items' pictures a relayout composes again: every one within reach
+// (the size or the skin changed), or only those that came into reach.
+enum class Recompose { All, Missing };
+// Whether a relayout repaints the whole dock, or only what a change of the
+// panel's width calls for.
+enum class Repaint { All, WhatChanged };
+
 // The dock window: it shows the icons and owns the item list.
 class TfrmKelvDock : public TWindowBase, public LayerEvents {
  public:
@@ -86,7 +93,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void SaveDockOptions();
   // A failed save is told once per file; the dock keeps its state.
   void TellIfSaveFailed(const std::string& path, const io::WriteResult& result);
-  void Relayout(bool rebuild, bool repaint);
+  void Relayout(Recompose recompose, Repaint repaint);
   RECT StartupBounds() const;
   bool CreateLayerWindow();
   void AdoptDockWindowStyle();

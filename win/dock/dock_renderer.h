@@ -36,6 +36,12 @@ struct RenderHooks {
   std::function<const TDock*()> CarriedItem;
 };
 
+// Whether DrawPanel pushes the panel to the layer window at once.
+enum class PanelPush { Now, Later };
+// Whether PrepareItem draws the item's slot once its pictures are composed,
+// or leaves that to a later draw.
+enum class SlotDraw { Now, Later };
+
 // Draws the dock into its two surfaces and pushes them to the two layered
 // windows: the skin panel into PanelSurface (shown by the layer window) and
 // the icons, reflections, running indicators and hover caption into
@@ -58,17 +64,17 @@ class TDockRenderer {
   // Both surfaces take the dock window's size; the next push is whole.
   void Resize(int width, int height);
 
-  // The skin panel, tiled or stretched, at the panel opacity; with show,
-  // CommitPanel.
-  void DrawPanel(bool show);
+  // The skin panel, tiled or stretched, at the panel opacity; pushed with
+  // CommitPanel when asked to.
+  void DrawPanel(PanelPush push);
   // Whole PanelSurface to the layer window. False when it would not take it.
   bool CommitPanel();
   // What changed in IconSurface since the last push, to the dock window.
   bool CommitIcons();
 
-  // Composes the item's DisplayImage and ReflectionImage; with draw, then
-  // DrawItem. Nothing for null.
-  void PrepareItem(TDock* item, bool draw);
+  // Composes the item's DisplayImage and ReflectionImage, then DrawItem
+  // when asked to. Nothing for null.
+  void PrepareItem(TDock* item, SlotDraw draw);
   // One slot into IconSurface, without pushing it.
   void DrawItem(TDock* item);
   // The hover caption of HoverItem, without pushing it.
