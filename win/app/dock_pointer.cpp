@@ -9,14 +9,11 @@
 #include "core/pointer/resize.h"
 #include "core/pointer/shortcut_name.h"
 #include "core/dock/dock_bounds.h"
-#include "core/io/file_store.h"
 #include "win/app/dock_window.h"
-#include "win/common/utf.h"
 #include "win/dragdrop/file_drag.h"
 #include "win/launch/click.h"
 #include "win/shell/base_name.h"
-#include "win/shell/shortcuts.h"
-#include "win/shell/shell_places.h"
+#include "win/shell/drag_shortcut.h"
 
 namespace qv::win {
 namespace {
@@ -173,39 +170,25 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
     return;
   }
   dragWindow_->HideWindow();
-  std::string link;
+  std::optional<TDragShortcut> link;
   if (plan.Kind == DragOffKind::Shortcut)
-    link = MakeDragShortcut(*plan.Item);
+    link = TDragShortcut::Make(DragShortcutFolder(), plan.Item->Cmd, DragShortcutName(*plan.Item));
   Relayout(Recompose::Missing, Repaint::All);
-  if (!link.empty()) {
-    DragFileOut(link);
-    // The shell has copied or linked the file by now; nothing of the drag
-    // is left behind in the temporary folder.
-    ::DeleteFileW(Widen(link).c_str());
-    ::RemoveDirectoryW(Widen(DragShortcutFolder()).c_str());
+  if (link) {
+    DragFileOut(link->Path());
+    // The shell has copied or linked the file by now.
+    link.reset();
   }
   state_.ShellDragging = false;
 }
 
-std::string TfrmKelvDock::DragShortcutFolder() {
-  return TempFolder() + "QuorvaneDock-" + std::to_string(::GetCurrentProcessId()) + "\\";
-}
-
-// The shortcut the shell can take when an icon is dragged off without the
-// poof. It goes into the program's private temporary folder, under a name
-// that is always one valid file-name component.
-std::string TfrmKelvDock::MakeDragShortcut(const TDock& item) {
+// The name the shell shows for an icon dragged off without the poof; always
+// one valid file-name component.
+std::string TfrmKelvDock::DragShortcutName(const TDock& item) const {
   SpecialPlaceNames names{services_.languages.GetText(TextId::MyComputer),
                           services_.languages.GetText(TextId::Trash),
                           services_.languages.GetText(TextId::ControlPanel)};
-  std::string name = ShortcutName(item, ExtractBaseName(item.Cmd), names);
-  std::string folder = DragShortcutFolder();
-  if (!io::CreateDirectories(folder))
-    return {};
-  std::string link = folder + name + ".lnk";
-  if (!CreateShortcut(item.Cmd, link))
-    return {};
-  return link;
+  return ShortcutName(item, ExtractBaseName(item.Cmd), names);
 }
 
 void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {

@@ -134,8 +134,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void ResizeStepTo(PointerPoint screen);
   void StopLongPressTimers();
   void DragOff(PointerPoint screen);
-  std::string MakeDragShortcut(const TDock& item);
-  static std::string DragShortcutFolder();
+  std::string DragShortcutName(const TDock& item) const;
   void DeleteItem(TDock& item, DeleteMode mode);
   void OnMouseDown(UINT message, LPARAM lParam);
   void OnMouseUp(LPARAM lParam);
