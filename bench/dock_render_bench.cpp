@@ -115,7 +115,6 @@ void FillDock(TDockList& items) {
 
 DockOptions BenchOptions() {
   DockOptions options;
-  options.IconSize = kIconSize;
   options.ConfiguredIconSize = kIconSize;
   options.LargeIconSize = kLargeIconSize;
   options.EnableMagnification = true;

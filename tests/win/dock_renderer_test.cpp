@@ -92,7 +92,7 @@ class DockRendererTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(skin_.Load(DistFolder() + "Skins\\Default.kdsk", folder_.Utf8() + "Current\\"));
     options_.LargeIconSize = kLarge;
-    options_.IconSize = kIcon;
+    options_.ConfiguredIconSize = kIcon;
     options_.BorderIcon = kBorder;
     options_.PanelOpacity = 255;
     options_.ReflectionOpacity = 255;

@@ -37,7 +37,7 @@ bool TfrmKelvDock::Create(HWND owner) {
 
 void TfrmKelvDock::LoadDockOptions() {
   options_ = LoadOptions(services_.settings).Options;
-  state_.IconSize = options_.IconSize;
+  state_.IconSize = options_.ConfiguredIconSize;
 }
 
 bool TfrmKelvDock::ChooseLanguage() {
