@@ -3,7 +3,6 @@
 #include "core/config/text_keys.h"
 #include "core/pointer/drag_off.h"
 #include "core/pointer/hover.h"
-#include "core/pointer/live_layout.h"
 #include "core/pointer/pointer_report.h"
 #include "core/pointer/press.h"
 #include "core/pointer/resize.h"
@@ -46,7 +45,7 @@ void TfrmKelvDock::OnPointerFrame() {
   POINT point;
   if (!pointer_.Take(point))
     return;
-  LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
+  LayoutInput live = MakeLayoutInput(renderContext_);
   PointerPoint screen{point.x, point.y};
   int top = WindowTop();
   dragWindow_->Follow(point.x, point.y - top);
@@ -129,7 +128,7 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
 }
 
 void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
-  LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
+  LayoutInput live = MakeLayoutInput(renderContext_);
   auto step = ResizeStep(live, pointerState_.ResizeAnchor, screen);
   if (!step)
     return;
