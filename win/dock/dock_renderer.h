@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dock/dock_item.h"
+#include "core/dock/slot_placement.h"
 #include "win/dock/caption_bubble.h"
 #include "win/dock/dirty_rect.h"
 #include "win/dock/render_context.h"
@@ -126,6 +127,8 @@ class TDockRenderer {
                    float brightness);
   void DrawSeparator(const TDock& item, SlotPictures& kept, const RECT& slot);
   void DrawIndicator(const TDock& item, SlotPictures& kept, const RECT& icon);
+  // What moves the item's pictures away from its slot now.
+  SlotMotion MotionOf(const TDock& item) const;
   // Drops what was kept for items no longer on the dock.
   void ForgetGoneItems();
   // Draws the item's caption bubble ahead of the first hover.
