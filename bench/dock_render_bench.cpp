@@ -115,7 +115,6 @@ void FillDock(TDockList& items) {
 
 DockOptions BenchOptions() {
   DockOptions options;
-  options.IconSize = kIconSize;
   options.ConfiguredIconSize = kIconSize;
   options.LargeIconSize = kLargeIconSize;
   options.EnableMagnification = true;
@@ -232,7 +231,7 @@ void RedrawPanel(Bench& bench) {
   Samples drawing;
   for (int i = 0; i < kRepaints; ++i) {
     Stopwatch watch;
-    bench.Renderer.DrawPanel(false);
+    bench.Renderer.DrawPanel(PanelPush::Later);
     drawing.Ms.push_back(watch.Ms());
   }
   Report("panel redraw, drawing only", drawing);

@@ -112,7 +112,6 @@ void Normalise(DockOptions& o) {
   o.PanelHideIn = InRangeOr(o.PanelHideIn, 0, 3600, 0);
   NormaliseIconSizes(o);
   NormaliseRanges(o);
-  o.IconSize = o.ConfiguredIconSize;
   o.StackGridStep = InRangeOr(o.StackGridStep, 5, 200, 11);
   o.StackFanStep = InRangeOr(o.StackFanStep, 5, 200, 8);
   o.GridFadeTable = BuildGridFadeTable(o.StackGridStep, o.StackGridTrans);

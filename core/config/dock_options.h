@@ -52,8 +52,8 @@ struct DockOptions {
   uint8_t GridHoverR2 = 0, GridHoverG2 = 0, GridHoverB2 = 0;
   uint8_t GridHoverR3 = 0, GridHoverG3 = 0, GridHoverB3 = 0;
 
-  // Derived by every load.
-  int32_t IconSize = 0;                // current size; starts as ConfiguredIconSize
+  // Derived by every load. The resting icon size in use, which auto-resize
+  // lowers, is the dock's state, not an option.
   std::vector<uint8_t> GridFadeTable;  // StackGridStep + 1 opacities
 
   bool operator==(const DockOptions&) const = default;

@@ -37,11 +37,10 @@ constexpr int32_t DockWindowHeight(int32_t largeIconSize) {
   return largeIconSize + kDockHeadroom;
 }
 
-// The option-derived part of the input; the caller adds the skin widths,
-// the screen and the pointer state.
+// The option-derived part of the input; the caller adds the resting icon
+// size, the skin widths, the screen and the pointer state.
 inline LayoutInput LayoutInputFromOptions(const DockOptions& options) {
   LayoutInput input;
-  input.IconSize = options.IconSize;
   input.LargeIconSize = options.LargeIconSize;
   input.Magnification = options.EnableMagnification;
   input.Dock3D = options.Dock3D;

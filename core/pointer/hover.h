@@ -40,14 +40,14 @@ enum class HoverStep {
 // What the dock window does for a processed move, in this order:
 //  1. Docklet: pass the point to its plug-in (even when Skipped).
 //  2. Skipped: stop. Otherwise set Cursor; NoTarget: stop.
-//  3. StopLongPress: stop WaitForStackTimer and WaitForPreviewTimer.
+//  3. StopLongPress: stop the StackWait and PreviewWait timers.
 //  4. DragStarted: Relayout without rebuild, with repaint; place the drag
 //     window centred on the pointer with DraggedItem's picture, LastPoint at
 //     the move's point, and ShowItem; stop.
 //  5. HoverChanged: ClearCaption. FormerDropTarget: DrawItem of it and of
 //     DragItem (the new drop target), CommitIcons.
-//  6. EnteredDock: stop TimerLeaveDock, start TimerEnterDock.
-//  7. Reordered: restart MovingDockTimer.
+//  6. EnteredDock: stop the LeaveZoom timer, start EnterZoom.
+//  7. Reordered: restart the Slide timer.
 //  8. RepaintNeighbours: RepaintNeighbours of HoverItem.
 //  9. Unchanged: stop. Hovered: DrawCaption, CommitIcons.
 struct HoverOutcome {

@@ -10,7 +10,8 @@ namespace qv {
 // and screen of `base`, with the resting icon size, the hovered, opening
 // and closing items and the zoom taken from the dock's live state. Pointer
 // handling changes that state as it goes and asks for slots in between, so
-// it rebuilds the input rather than trusting a copy made before.
+// it rebuilds the input rather than trusting a copy made before. Every
+// layout input the dock window builds takes its live part from here.
 LayoutInput LiveLayoutInput(LayoutInput base, const ItemRefs& refs, const DockState& state);
 
 }  // namespace qv

@@ -15,8 +15,8 @@ struct ReportFacts {
   bool EditorVisible = false;
   bool DockMenuShown = false;
   OpenStacks Stacks = OpenStacks::None;
-  bool GlideRunning = false;      // TimerRestoreEndMove: the dropped icon glides home
-  bool LeaveFadeRunning = false;  // TimerLeaveDock
+  bool GlideRunning = false;      // the Glide timer: the dropped icon glides home
+  bool LeaveFadeRunning = false;  // the LeaveZoom timer
 };
 
 enum class BandAction { None, ResizeStep, Hover };
@@ -25,7 +25,7 @@ enum class BandAction { None, ResizeStep, Hover };
 // (the auto-hide's show at once), MakeWindowsVisible (show both windows),
 // ForceForeground (the layer window, then the dock window), then Action at
 // the dock window point. Off the dock: the default cursor, ArmAutoHide,
-// DragOff, StartLeaveFade (stop TimerEnterDock, start TimerLeaveDock).
+// DragOff, StartLeaveFade (stop the EnterZoom timer, start LeaveZoom).
 struct PointerRoute {
   bool OverDock = false;
   bool ShowAtOnce = false;

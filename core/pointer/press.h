@@ -35,8 +35,8 @@ enum class LeftPress {
 struct LeftPressOutcome {
   LeftPress Result = LeftPress::Nothing;
   TDock* Item = nullptr;
-  bool StartPreviewWait = false;  // start WaitForPreviewTimer: a long press previews
-  bool RestartStackWait = false;  // restart WaitForStackTimer: a long press acts on the stack
+  bool StartPreviewWait = false;  // start the PreviewWait timer: a long press previews
+  bool RestartStackWait = false;  // restart the StackWait timer: a long press acts on the stack
 };
 
 LeftPressOutcome PressLeft(TDockList& items, DockState& state, PointerState& pointer,
@@ -59,7 +59,7 @@ MenuRequest PressRight(TDockList& items, const DockState& state, const LayoutInp
 // Cancels a reorder drag and the press. Returns the dragged item, or null
 // when nothing was dragged; the caller prepares and draws it, draws the
 // caption, commits the icons and hides the drag window. Either way it
-// stops WaitForStackTimer and WaitForPreviewTimer.
+// stops the StackWait and PreviewWait timers.
 TDock* PressMiddle(TDockList& items, DockState& state);
 
 enum class LeftRelease {
@@ -71,10 +71,10 @@ enum class LeftRelease {
 };
 
 // For ReorderDropped the caller: lets the drag window stop following and
-// glide from where it stands to GlideTo (screen), stops MovingDockTimer
+// glide from where it stands to GlideTo (screen), stops the Slide timer
 // when SlideStopped, lays out without rebuild and with repaint, saves the
-// items and starts TimerRestoreEndMove. For the click results it stops
-// WaitForStackTimer and WaitForPreviewTimer.
+// items and starts the Glide timer. For the click results it stops
+// the StackWait and PreviewWait timers.
 struct LeftReleaseOutcome {
   LeftRelease Result = LeftRelease::Nothing;
   TDock* Item = nullptr;

@@ -20,7 +20,7 @@ using SlideSettler = std::function<void(TDock& settled, TDock& moving)>;
 // empty. The layout of `base` is taken live from the list and the state.
 //
 // False, changing nothing, while a slot opens or closes or when the two are
-// the same item. On true the caller restarts MovingDockTimer.
+// the same item. On true the caller restarts the Slide timer.
 bool ReorderStep(TDockList& items, DockState& state, const LayoutInput& base, TDock& moving,
                  TDock& target, Placement placement, const SlideSettler& settle);
 

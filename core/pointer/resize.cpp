@@ -23,7 +23,6 @@ std::optional<ResizeOutcome> ResizeStep(const LayoutInput& input, PointerPoint a
 void ApplyResizeStep(const ResizeOutcome& step, PointerPoint pointer, DockOptions& options,
                      DockState& state, PointerState& pointerState) {
   options.ConfiguredIconSize = step.IconSize;
-  options.IconSize = step.IconSize;
   options.LargeIconSize = step.LargeIconSize;
   state.IconSize = step.IconSize;
   pointerState.ResizeAnchor = pointer;

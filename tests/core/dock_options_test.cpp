@@ -145,7 +145,7 @@ std::vector<std::string> ChildNames(pugi::xml_node parent) {
 DockOptions Defaults() {
   DockOptions o;
   o.PanelOpacity = o.ReflectionOpacity = 178;
-  o.ConfiguredIconSize = o.IconSize = 50;
+  o.ConfiguredIconSize = 50;
   o.LargeIconSize = 70;
   o.MaxStacksIcon = 10;
   o.ShowIndicators = o.HideStacks = true;
@@ -172,7 +172,7 @@ DockOptions StoredValues() {
   o.PanelOpacity = 102;
   o.ReflectionOpacity = 76;
   o.PanelHideIn = 15;
-  o.ConfiguredIconSize = o.IconSize = 64;
+  o.ConfiguredIconSize = 64;
   o.LargeIconSize = 96;
   o.MaxStacksIcon = 12;
   o.IconReflectionSpace = -5;
@@ -282,7 +282,6 @@ TEST(DockOptionsTest, LoadBringsValuesIntoRange) {
     for (const KeyText& value : c.stored)
       settings.WriteString(value.key, value.text);
     DockOptions options = ReadOptions(settings);
-    EXPECT_EQ(options.IconSize, options.ConfiguredIconSize);
     EXPECT_EQ(options.GridFadeTable.size(), static_cast<size_t>(options.StackGridStep) + 1);
 
     TSettings written;

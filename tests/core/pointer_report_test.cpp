@@ -276,7 +276,7 @@ TEST(ResizeStepTest, DraggingASeparatorUpGrowsTheIcons) {
 
 TEST(ResizeStepTest, ApplyingAStepSetsEverySizeAndMovesTheAnchor) {
   DockOptions options;
-  options.ConfiguredIconSize = options.IconSize = 48;
+  options.ConfiguredIconSize = 48;
   options.LargeIconSize = 68;
   DockState state;
   state.IconSize = 40;
@@ -284,7 +284,6 @@ TEST(ResizeStepTest, ApplyingAStepSetsEverySizeAndMovesTheAnchor) {
   const ResizeOutcome step{72, 72, Rect{0, 563, 1000, 790}};
   ApplyResizeStep(step, {310, 680}, options, state, pointer);
   EXPECT_EQ(options.ConfiguredIconSize, 72);
-  EXPECT_EQ(options.IconSize, 72);
   EXPECT_EQ(options.LargeIconSize, 72);
   EXPECT_EQ(state.IconSize, 72);
   EXPECT_EQ(pointer.ResizeAnchor, (PointerPoint{310, 680}));

@@ -92,7 +92,7 @@ class DockRendererTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(skin_.Load(DistFolder() + "Skins\\Default.kdsk", folder_.Utf8() + "Current\\"));
     options_.LargeIconSize = kLarge;
-    options_.IconSize = kIcon;
+    options_.ConfiguredIconSize = kIcon;
     options_.BorderIcon = kBorder;
     options_.PanelOpacity = 255;
     options_.ReflectionOpacity = 255;
@@ -152,7 +152,7 @@ TEST_F(DockRendererTest, OnlyTheThreeDimensionalDockHasShadowMirrorAndLowPanel) 
     items_.FreeAllItems();
     TDock* icon = AddIcon(kRed);
     Paint();
-    renderer_.DrawPanel(false);
+    renderer_.DrawPanel(PanelPush::Later);
     const Rect slot = Slot(*icon);
     const int x = (slot.Left + slot.Right) / 2;
     EXPECT_TRUE(Near(At(x, (slot.Top + slot.Bottom) / 2), kRed));
@@ -180,6 +180,19 @@ TEST_F(DockRendererTest, AnItemWithoutAPictureKeepsABlankSlotOfItsWidth) {
   EXPECT_EQ(At(pictureLeft - 1, row), 0u);
   EXPECT_TRUE(Near(At(pictureLeft + 1, row), kBlue));
   EXPECT_TRUE(Near(At(next.Right - kBorder / 2 - 2, row), kBlue));
+}
+
+TEST_F(DockRendererTest, TheCarriedItemsSlotStaysEmptyUntilItIsPutDown) {
+  TDock* carried = AddIcon(kRed);
+  AddIcon(kBlue);
+  const TDock* inHand = carried;
+  renderer_.Hooks.CarriedItem = [&inHand] { return inHand; };
+  Paint();
+  const Rect slot = Slot(*carried);
+  EXPECT_FALSE(AnyDrawn(renderer_.IconSurface, slot.Left, slot.Right, 0, kHeight));
+  inHand = nullptr;
+  renderer_.DrawItem(carried);
+  EXPECT_TRUE(Near(At((slot.Left + slot.Right) / 2, (slot.Top + slot.Bottom) / 2), kRed));
 }
 
 TEST_F(DockRendererTest, PressedAndMenuItemsAreDrawnAtHalfBrightnessMirrorIncluded) {
@@ -289,7 +302,7 @@ TEST_F(DockRendererTest, TheMiddlePieceIsRepeatedWhenTiledAndStretchedOtherwise)
   const int row = kHeight - 20;
 
   skin_.TileMiddle = true;
-  renderer_.DrawPanel(false);
+  renderer_.DrawPanel(PanelPush::Later);
   for (int x = left; x + 4 < right; ++x)
     ASSERT_EQ(PixelOf(renderer_.PanelSurface, x, row), PixelOf(renderer_.PanelSurface, x + 4, row))
         << x;
@@ -299,7 +312,7 @@ TEST_F(DockRendererTest, TheMiddlePieceIsRepeatedWhenTiledAndStretchedOtherwise)
   EXPECT_EQ(whites, (right - left) / 4) << "whole copies, then a cut one";
 
   skin_.TileMiddle = false;
-  renderer_.DrawPanel(false);
+  renderer_.DrawPanel(PanelPush::Later);
   auto pixel = [&](int x) { return PixelOf(renderer_.PanelSurface, x, row); };
   int repeats = 0;
   for (int x = left; x + 4 < right; ++x)
@@ -332,11 +345,11 @@ TEST_F(DockRendererTest, AClosedStackPilesFourEntriesWithTheFirstInFront) {
     for (int y = band.top; y < band.bottom; ++y)
       EXPECT_TRUE(Near(PixelOf(*pile, kIcon / 2, y), band.color, 8)) << "row " << y;
 
-  renderer_.PrepareItem(stack, false);
+  renderer_.PrepareItem(stack, SlotDraw::Later);
   EXPECT_EQ(stack->DisplayImage->Height, depth + 10);
   EXPECT_TRUE(Near(PixelOf(*stack->DisplayImage, kIcon / 2, depth), kRed));
   stack->StackOpen = true;
-  renderer_.PrepareItem(stack, false);
+  renderer_.PrepareItem(stack, SlotDraw::Later);
   EXPECT_EQ(stack->DisplayImage->Height, depth) << "an open stack shows its skin picture";
 }
 
@@ -422,7 +435,7 @@ TEST_F(DockRendererTest, ANewPictureOfTheSameSizeShowsAtOnce) {
   const int y = (slot.Top + slot.Bottom) / 2;
   ASSERT_TRUE(Near(At(x, y), kGreen));
   icon->Image = SolidPicture(128, 128, kBlue);
-  renderer_.PrepareItem(icon, true);
+  renderer_.PrepareItem(icon, SlotDraw::Now);
   EXPECT_TRUE(Near(At(x, y), kBlue));
 }
 

@@ -168,7 +168,7 @@ TEST_F(DragWindowTest, AfterTheDropTheWindowStaysForTheGlide) {
   const RECT from = Bounds();
   window_.BeginGlide(POINT{120, 600});
   EXPECT_FALSE(window_.Shown());
-  EXPECT_EQ(window_.ShownItem(), nullptr);
+  EXPECT_EQ(window_.ShownItem(), &item_) << "its slot stays empty until it lands";
   EXPECT_TRUE(Visible());
   EXPECT_EQ(window_.GlideFrom().x, from.left);
   EXPECT_EQ(window_.GlideFrom().y, from.top);
@@ -177,6 +177,7 @@ TEST_F(DragWindowTest, AfterTheDropTheWindowStaysForTheGlide) {
   window_.Follow(600, 600);
   window_.HideWindow();
   EXPECT_TRUE(Visible()) << "no longer following: only the glide moves or hides it";
+  EXPECT_EQ(window_.ShownItem(), nullptr);
   window_.MoveTo(150, 620);
   EXPECT_EQ(Bounds().left, 150);
   EXPECT_EQ(Bounds().top, 620);

@@ -40,7 +40,7 @@ class ItemImage : public ::testing::Test {
     }
     options_.EnableMagnification = true;
     options_.LargeIconSize = 70;
-    options_.IconSize = 48;
+    options_.ConfiguredIconSize = 48;
   }
 
   void Load(BitmapPtr& image, const std::string& path, const std::string& icon = {}) {

@@ -17,8 +17,6 @@ bool IsComposed(const TDock& item) {
   return item.DisplayImage && item.DisplayImage->Width > 1;
 }
 
-enum class Recompose { All, Missing };
-
 // Composing an item costs milliseconds, and a dock wider than its window
 // holds items that cannot be seen: composing all of them made the first
 // frame of a long dock wait seconds. Only the items within reach of the
@@ -37,7 +35,7 @@ void ComposeItemsInReach(TDockRenderer& renderer, const RenderContext& context, 
   for (const ItemLayout& placed : layout.Items) {
     const bool inReach = placed.Slot.Right > -reach && placed.Slot.Left < right;
     if (inReach && (mode == Recompose::All || !IsComposed(*item))) {
-      renderer.PrepareItem(item, false);
+      renderer.PrepareItem(item, SlotDraw::Later);
     } else if (!inReach && mode == Recompose::All && IsComposed(*item)) {
       item->DisplayImage = NewBlankBitmap(1, 1);
       item->ReflectionImage = NewBlankBitmap(1, 1);
@@ -72,6 +70,9 @@ void TfrmKelvDock::CreateSurfaces() {
   renderContext_.ScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   renderContext_.ScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
   renderer_ = std::make_unique<TDockRenderer>(renderContext_);
+  renderer_->Hooks.CarriedItem = [this]() -> const TDock* {
+    return dragWindow_ ? dragWindow_->ShownItem() : nullptr;
+  };
   renderer_->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top);
 }
 
@@ -89,7 +90,7 @@ void TfrmKelvDock::ImageLoaded(const TIconRequest& request) {
     StartupTrace().Write();
   if (!renderer_ || !request.Dock || !IsComposed(*request.Dock))
     return;
-  renderer_->PrepareItem(request.Dock, true);
+  renderer_->PrepareItem(request.Dock, SlotDraw::Now);
   QueueIconCommit();
 }
 
@@ -103,9 +104,13 @@ void TfrmKelvDock::QueueIconCommit() {
     iconCommitQueued_ = false;
     if (!renderer_)
       return;
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
+    PresentIcons();
   });
+}
+
+void TfrmKelvDock::PresentIcons() {
+  renderer_->DrawCaption();
+  renderer_->CommitIcons();
 }
 
 void TfrmKelvDock::LoadDockItems() {
@@ -127,7 +132,7 @@ bool TfrmKelvDock::SaveDockItems() {
   return saved.Ok;
 }
 
-void TfrmKelvDock::Relayout(bool rebuild, bool repaint) {
+void TfrmKelvDock::Relayout(Recompose recompose, Repaint repaint) {
   ResizeResult fit =
       FitIconSize(items_, MakeLayoutInput(renderContext_), options_.ConfiguredIconSize,
                   options_.AutoResizeDock, state_.PanelWidth);
@@ -136,14 +141,14 @@ void TfrmKelvDock::Relayout(bool rebuild, bool repaint) {
     state_.PanelWidth = fit.PanelWidth;
     state_.IconSize = fit.IconSize;
     if (fit.Resized)
-      repaint = true;
-    if (!repaint)
-      renderer_->DrawPanel(true);
+      repaint = Repaint::All;
+    if (repaint == Repaint::WhatChanged)
+      renderer_->DrawPanel(PanelPush::Now);
     renderer_->EraseOutsidePanel();
   }
-  ComposeItemsInReach(*renderer_, renderContext_, rebuild ? Recompose::All : Recompose::Missing);
-  if (repaint) {
-    renderer_->DrawPanel(true);
+  ComposeItemsInReach(*renderer_, renderContext_, recompose);
+  if (repaint == Repaint::All) {
+    renderer_->DrawPanel(PanelPush::Now);
     renderer_->RepaintAll();
   }
 }

@@ -21,9 +21,9 @@ void TfrmKelvDock::MoveDockTo(int top) {
 
 void TfrmKelvDock::ApplyPanelStep(const PanelStep& step) {
   if (step.Timer == PanelTimer::Stop)
-    timers_.Stop(DockTimer::TimerPanel);
+    timers_.Stop(DockTimer::PanelSlide);
   if (step.Timer == PanelTimer::Start) {
-    timers_.Start(DockTimer::TimerPanel, static_cast<UINT>(step.IntervalMs));
+    timers_.Start(DockTimer::PanelSlide, static_cast<UINT>(step.IntervalMs));
   }
   if (step.Top)
     MoveDockTo(*step.Top);
@@ -42,7 +42,7 @@ void TfrmKelvDock::ShowBothWindows() {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TfrmKelvDock::OnPanelTick() {
+void TfrmKelvDock::OnPanelSlideTick() {
   LayoutInput input = MakeLayoutInput(renderContext_);
   ApplyPanelStep(panelSlide_.Tick({LayerTop(), DockShownTop(input), input.ScreenHeight}));
 }
@@ -52,17 +52,24 @@ void TfrmKelvDock::ApplyZoomTick(const ZoomTick& tick, DockTimer timer) {
     timers_.Stop(timer);
   switch (tick.Redraw) {
     case ZoomRedraw::RelayoutRepaint:
-      Relayout(false, true);
+      Relayout(Recompose::Missing, Repaint::All);
       break;
     case ZoomRedraw::RelayoutDrawItemsAndCaption:
-      Relayout(false, false);
+      Relayout(Recompose::Missing, Repaint::WhatChanged);
       renderer_->DrawAll();
-      renderer_->DrawCaption();
-      renderer_->CommitIcons();
+      PresentIcons();
       break;
     case ZoomRedraw::None:
       break;
   }
+}
+
+void TfrmKelvDock::OnEnterZoomTick() {
+  ApplyZoomTick(zoom_.EnterTick(), DockTimer::EnterZoom);
+}
+
+void TfrmKelvDock::OnLeaveZoomTick() {
+  ApplyZoomTick(zoom_.LeaveTick(), DockTimer::LeaveZoom);
 }
 
 void TfrmKelvDock::ApplyBounceTick(const BounceTick& tick, DockTimer timer) {
@@ -70,12 +77,18 @@ void TfrmKelvDock::ApplyBounceTick(const BounceTick& tick, DockTimer timer) {
     renderer_->ClearCaption();
   for (TDock* item : tick.ItemsToDraw)
     renderer_->DrawItem(item);
-  if (tick.DrawCaptionAndCommit) {
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
-  }
+  if (tick.DrawCaptionAndCommit)
+    PresentIcons();
   if (tick.StopTimer)
     timers_.Stop(timer);
+}
+
+void TfrmKelvDock::OnLaunchBounceTick() {
+  ApplyBounceTick(launchBounce_.Tick(), DockTimer::LaunchBounce);
+}
+
+void TfrmKelvDock::OnStackBounceTick() {
+  ApplyBounceTick(stackBounce_.Tick(), DockTimer::StackBounce);
 }
 
 void TfrmKelvDock::StartBounceOf(TDock& item) {
@@ -83,32 +96,32 @@ void TfrmKelvDock::StartBounceOf(TDock& item) {
   if (!kind)
     return;
   if (*kind == BounceKind::Launch) {
-    timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
+    timers_.Start(DockTimer::LaunchBounce, kLaunchBounceIntervalMs);
   } else {
-    timers_.Start(DockTimer::StackAddedTimer, kStackBounceIntervalMs);
+    timers_.Start(DockTimer::StackBounce, kStackBounceIntervalMs);
   }
 }
 
 void TfrmKelvDock::OnSlotOpeningTick() {
   SlotOpening step = slots_.TickOpening(MakeLayoutInput(renderContext_));
   if (step.StopTimer)
-    timers_.Stop(DockTimer::AddedTimer);
-  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::AddedTimer);
+    timers_.Stop(DockTimer::SlotOpening);
+  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::SlotOpening);
   if (step.PrepareWithoutDraw)
-    renderer_->PrepareItem(step.PrepareWithoutDraw, false);
+    renderer_->PrepareItem(step.PrepareWithoutDraw, SlotDraw::Later);
   if (step.StartGrowTimer)
-    timers_.Start(DockTimer::AnimateAddDock, kGrowTimerMs);
+    timers_.Start(DockTimer::Grow, kGrowTimerMs);
   if (step.RelayoutRepaint)
-    Relayout(false, true);
+    Relayout(Recompose::Missing, Repaint::All);
 }
 
 void TfrmKelvDock::OnSlotClosingTick() {
   SlotClosing step = slots_.TickClosing();
   if (step.StopTimer)
-    timers_.Stop(DockTimer::DeletingTimer);
-  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::DeletingTimer);
+    timers_.Stop(DockTimer::SlotClosing);
+  renderContext_.AddOrDeleteAnimating = timers_.Running(DockTimer::SlotClosing);
   if (step.RelayoutRepaint)
-    Relayout(false, true);
+    Relayout(Recompose::Missing, Repaint::All);
   if (step.SaveItems)
     SaveDockItems();
 }
@@ -116,57 +129,22 @@ void TfrmKelvDock::OnSlotClosingTick() {
 void TfrmKelvDock::OnGrowTick() {
   IconGrowing step = slots_.TickGrowing();
   if (step.StopTimer)
-    timers_.Stop(DockTimer::AnimateAddDock);
+    timers_.Stop(DockTimer::Grow);
   if (step.PrepareAndDraw) {
-    renderer_->PrepareItem(step.PrepareAndDraw, true);
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
+    renderer_->PrepareItem(step.PrepareAndDraw, SlotDraw::Now);
+    PresentIcons();
   }
 }
 
 void TfrmKelvDock::OnSlideTick() {
   SlideTick step = slide_.Tick();
   if (step.StopTimer)
-    timers_.Stop(DockTimer::MovingDockTimer);
+    timers_.Stop(DockTimer::Slide);
   if (step.EraseColumnOf)
     renderer_->EraseColumnOf(step.EraseColumnOf);
   if (step.ItemToDraw)
     renderer_->DrawItem(step.ItemToDraw);
   renderer_->CommitIcons();
-}
-
-bool TfrmKelvDock::OnMotionTimer(DockTimer timer) {
-  switch (timer) {
-    case DockTimer::TimerPanel:
-      OnPanelTick();
-      return true;
-    case DockTimer::TimerEnterDock:
-      ApplyZoomTick(zoom_.EnterTick(), timer);
-      return true;
-    case DockTimer::TimerLeaveDock:
-      ApplyZoomTick(zoom_.LeaveTick(), timer);
-      return true;
-    case DockTimer::ExecDockTimer:
-      ApplyBounceTick(launchBounce_.Tick(), timer);
-      return true;
-    case DockTimer::StackAddedTimer:
-      ApplyBounceTick(stackBounce_.Tick(), timer);
-      return true;
-    case DockTimer::AddedTimer:
-      OnSlotOpeningTick();
-      return true;
-    case DockTimer::DeletingTimer:
-      OnSlotClosingTick();
-      return true;
-    case DockTimer::AnimateAddDock:
-      OnGrowTick();
-      return true;
-    case DockTimer::MovingDockTimer:
-      OnSlideTick();
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace qv::win

@@ -3,20 +3,16 @@
 #include "core/config/text_keys.h"
 #include "core/pointer/drag_off.h"
 #include "core/pointer/hover.h"
-#include "core/pointer/live_layout.h"
 #include "core/pointer/pointer_report.h"
 #include "core/pointer/press.h"
 #include "core/pointer/resize.h"
 #include "core/pointer/shortcut_name.h"
 #include "core/dock/dock_bounds.h"
-#include "core/io/file_store.h"
 #include "win/app/dock_window.h"
-#include "win/common/utf.h"
 #include "win/dragdrop/file_drag.h"
 #include "win/launch/click.h"
 #include "win/shell/base_name.h"
-#include "win/shell/shortcuts.h"
-#include "win/shell/shell_places.h"
+#include "win/shell/drag_shortcut.h"
 
 namespace qv::win {
 namespace {
@@ -45,11 +41,11 @@ int TfrmKelvDock::WindowTop() const {
   return r.top;
 }
 
-void TfrmKelvDock::ProcessPointer() {
+void TfrmKelvDock::OnPointerFrame() {
   POINT point;
   if (!pointer_.Take(point))
     return;
-  LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
+  LayoutInput live = MakeLayoutInput(renderContext_);
   PointerPoint screen{point.x, point.y};
   int top = WindowTop();
   dragWindow_->Follow(point.x, point.y - top);
@@ -57,7 +53,7 @@ void TfrmKelvDock::ProcessPointer() {
   ReportFacts facts;
   facts.DockWindowVisible = ::IsWindowVisible(Handle()) != FALSE;
   facts.GlideRunning = glide_.Running();
-  facts.LeaveFadeRunning = timers_.Running(DockTimer::TimerLeaveDock);
+  facts.LeaveFadeRunning = timers_.Running(DockTimer::LeaveZoom);
   PointerRoute route = RoutePointerReport(items_, state_, options_, live, facts, screen);
   ApplyRouteState(state_, route);
 
@@ -77,8 +73,8 @@ void TfrmKelvDock::ProcessPointer() {
   if (route.DragOff)
     DragOff(screen);
   if (route.StartLeaveFade && zoom_.Leave()) {
-    timers_.Stop(DockTimer::TimerEnterDock);
-    timers_.Start(DockTimer::TimerLeaveDock, kLeaveDockIntervalMs);
+    timers_.Stop(DockTimer::EnterZoom);
+    timers_.Start(DockTimer::LeaveZoom, kLeaveDockIntervalMs);
   }
 }
 
@@ -99,10 +95,9 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   if (o.StopLongPress)
     StopLongPressTimers();
   if (o.Step == HoverStep::DragStarted) {
-    Relayout(false, true);
+    Relayout(Recompose::Missing, Repaint::All);
     dragWindow_->PlaceCentredOn(*o.DraggedItem, {screen.X, screen.Y}, {client.X, client.Y});
     dragWindow_->ShowItem(*o.DraggedItem);
-    renderContext_.DragWindowItem = dragWindow_->ShownItem();
     return;
   }
   if (o.HoverChanged)
@@ -114,11 +109,11 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   }
   if (o.EnteredDock) {
     zoom_.Enter();
-    timers_.Stop(DockTimer::TimerLeaveDock);
-    timers_.Start(DockTimer::TimerEnterDock, kEnterDockIntervalMs);
+    timers_.Stop(DockTimer::LeaveZoom);
+    timers_.Start(DockTimer::EnterZoom, kEnterDockIntervalMs);
   }
   if (o.Reordered)
-    timers_.Start(DockTimer::MovingDockTimer, kSlideIntervalMs);
+    timers_.Start(DockTimer::Slide, kSlideIntervalMs);
   if (o.RepaintNeighbours) {
     // Reports are folded to one per frame, so the pointer can cross several
     // icons between two of them; the icons it left behind must shrink too.
@@ -128,14 +123,12 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
       renderer_->RepaintNeighbours(items_.Refs.HoverItem);
     }
   }
-  if (o.Step == HoverStep::Hovered) {
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
-  }
+  if (o.Step == HoverStep::Hovered)
+    PresentIcons();
 }
 
 void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
-  LayoutInput live = LiveLayoutInput(MakeLayoutInput(renderContext_), items_.Refs, state_);
+  LayoutInput live = MakeLayoutInput(renderContext_);
   auto step = ResizeStep(live, pointerState_.ResizeAnchor, screen);
   if (!step)
     return;
@@ -145,17 +138,17 @@ void TfrmKelvDock::ResizeStepTo(PointerPoint screen) {
   ::SetWindowPos(layerWindow_->Handle(), nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
   ::SetWindowPos(Handle(), nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
   renderer_->Resize(b.Width(), b.Height());
-  Relayout(false, true);
+  Relayout(Recompose::Missing, Repaint::All);
 }
 
 void TfrmKelvDock::StopLongPressTimers() {
-  timers_.Stop(DockTimer::WaitForStackTimer);
-  timers_.Stop(DockTimer::WaitForPreviewTimer);
+  timers_.Stop(DockTimer::StackWait);
+  timers_.Stop(DockTimer::PreviewWait);
 }
 
 void TfrmKelvDock::DragOff(PointerPoint screen) {
   StopLongPressTimers();
-  timers_.Stop(DockTimer::MovingDockTimer);
+  timers_.Stop(DockTimer::Slide);
   DragOffPlan plan =
       BeginDragOff(items_, state_, options_.UsePoof ? DragOffStyle::Poof : DragOffStyle::Shortcut);
   // The press is over for the dock; this is no lost capture to clean up.
@@ -169,7 +162,6 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
       dragWindow_->ShowItem(*plan.Item);
     }
     dragWindow_->ForgetItem();
-    renderContext_.DragWindowItem = nullptr;
     // The drag window takes over the held button, so the poof plays where it
     // is released.
     ::PostMessageW(dragWindow_->Handle(), WM_LBUTTONDOWN, 0, 0);
@@ -177,40 +169,25 @@ void TfrmKelvDock::DragOff(PointerPoint screen) {
     return;
   }
   dragWindow_->HideWindow();
-  renderContext_.DragWindowItem = nullptr;
-  std::string link;
+  std::optional<TDragShortcut> link;
   if (plan.Kind == DragOffKind::Shortcut)
-    link = MakeDragShortcut(*plan.Item);
-  Relayout(false, true);
-  if (!link.empty()) {
-    DragFileOut(link);
-    // The shell has copied or linked the file by now; nothing of the drag
-    // is left behind in the temporary folder.
-    ::DeleteFileW(Widen(link).c_str());
-    ::RemoveDirectoryW(Widen(DragShortcutFolder()).c_str());
+    link = TDragShortcut::Make(DragShortcutFolder(), plan.Item->Cmd, DragShortcutName(*plan.Item));
+  Relayout(Recompose::Missing, Repaint::All);
+  if (link) {
+    DragFileOut(link->Path());
+    // The shell has copied or linked the file by now.
+    link.reset();
   }
   state_.ShellDragging = false;
 }
 
-std::string TfrmKelvDock::DragShortcutFolder() {
-  return TempFolder() + "QuorvaneDock-" + std::to_string(::GetCurrentProcessId()) + "\\";
-}
-
-// The shortcut the shell can take when an icon is dragged off without the
-// poof. It goes into the program's private temporary folder, under a name
-// that is always one valid file-name component.
-std::string TfrmKelvDock::MakeDragShortcut(const TDock& item) {
+// The name the shell shows for an icon dragged off without the poof; always
+// one valid file-name component.
+std::string TfrmKelvDock::DragShortcutName(const TDock& item) const {
   SpecialPlaceNames names{services_.languages.GetText(TextId::MyComputer),
                           services_.languages.GetText(TextId::Trash),
                           services_.languages.GetText(TextId::ControlPanel)};
-  std::string name = ShortcutName(item, ExtractBaseName(item.Cmd), names);
-  std::string folder = DragShortcutFolder();
-  if (!io::CreateDirectories(folder))
-    return {};
-  std::string link = folder + name + ".lnk";
-  if (!CreateShortcut(item.Cmd, link))
-    return {};
-  return link;
+  return ShortcutName(item, ExtractBaseName(item.Cmd), names);
 }
 
 void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
@@ -226,21 +203,21 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
   }
   DeleteStart start = addDelete_.DeleteItem(item, mode, MakeLayoutInput(renderContext_));
   if (start.AddingCut) {
-    timers_.Stop(DockTimer::AddedTimer);
-    Relayout(false, false);
+    timers_.Stop(DockTimer::SlotOpening);
+    Relayout(Recompose::Missing, Repaint::WhatChanged);
   }
   if (start.EarlierDeletionFinished) {
-    timers_.Stop(DockTimer::DeletingTimer);
-    Relayout(false, false);
+    timers_.Stop(DockTimer::SlotClosing);
+    Relayout(Recompose::Missing, Repaint::WhatChanged);
     SaveDockItems();
   }
   switch (start.Outcome) {
     case DeleteOutcome::Animating:
-      timers_.Start(DockTimer::DeletingTimer, kDeletingTimerMs);
+      timers_.Start(DockTimer::SlotClosing, kDeletingTimerMs);
       renderContext_.AddOrDeleteAnimating = true;
       break;
     case DeleteOutcome::Freed:
-      Relayout(false, true);
+      Relayout(Recompose::Missing, Repaint::All);
       SaveDockItems();
       break;
     case DeleteOutcome::Ignored:
@@ -256,11 +233,9 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   LayoutInput base = MakeLayoutInput(renderContext_);
   if (message == WM_MBUTTONDOWN) {
     if (TDock* dragged = PressMiddle(items_, state_)) {
-      renderer_->PrepareItem(dragged, true);
-      renderer_->DrawCaption();
-      renderer_->CommitIcons();
+      renderer_->PrepareItem(dragged, SlotDraw::Now);
+      PresentIcons();
       dragWindow_->HideWindow();
-      renderContext_.DragWindowItem = nullptr;
     }
     StopLongPressTimers();
     return;
@@ -282,12 +257,11 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   if (o.Result != LeftPress::Pressed)
     return;
   renderer_->DrawItem(o.Item);
-  renderer_->DrawCaption();
-  renderer_->CommitIcons();
+  PresentIcons();
   if (o.StartPreviewWait)
-    timers_.Start(DockTimer::WaitForPreviewTimer, kPreviewWaitMs);
+    timers_.Start(DockTimer::PreviewWait, kPreviewWaitMs);
   if (o.RestartStackWait)
-    timers_.Start(DockTimer::WaitForStackTimer, kStackWaitMs);
+    timers_.Start(DockTimer::StackWait, kStackWaitMs);
 }
 
 void TfrmKelvDock::ReleaseCaptureQuietly() {
@@ -303,7 +277,7 @@ void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
   switch (o.Result) {
     case LeftRelease::ResizeEnded:
       SaveDockOptions();
-      Relayout(true, true);
+      Relayout(Recompose::All, Repaint::All);
       return;
     case LeftRelease::ReorderDropped:
       DropReorder(o);
@@ -315,9 +289,8 @@ void TfrmKelvDock::OnMouseUp(LPARAM lParam) {
   if (o.Result == LeftRelease::Click)
     Click(*o.Item);
   if (o.Result == LeftRelease::Cancelled) {
-    renderer_->PrepareItem(o.Item, true);
-    renderer_->DrawCaption();
-    renderer_->CommitIcons();
+    renderer_->PrepareItem(o.Item, SlotDraw::Now);
+    PresentIcons();
   }
 }
 
@@ -327,10 +300,10 @@ void TfrmKelvDock::DropReorder(const LeftReleaseOutcome& o) {
   dragWindow_->BeginGlide({o.GlideTo.X, o.GlideTo.Y});
   glide_.Start({from.left, from.top}, {o.GlideTo.X, o.GlideTo.Y});
   if (o.SlideStopped)
-    timers_.Stop(DockTimer::MovingDockTimer);
-  Relayout(false, true);
+    timers_.Stop(DockTimer::Slide);
+  Relayout(Recompose::Missing, Repaint::All);
   SaveDockItems();
-  timers_.Start(DockTimer::TimerRestoreEndMove, kGlideIntervalMs);
+  timers_.Start(DockTimer::Glide, kGlideIntervalMs);
 }
 
 void TfrmKelvDock::OnGlideTick() {
@@ -341,16 +314,14 @@ void TfrmKelvDock::OnGlideTick() {
       break;
     case GlideOutcome::Landed:
       dragWindow_->ForgetItem();
-      renderContext_.DragWindowItem = nullptr;
       dragWindow_->MoveTo(tick.WindowPos.X, tick.WindowPos.Y);
       renderer_->DrawItem(tick.ItemToDraw);
-      renderer_->DrawCaption();
-      renderer_->CommitIcons();
+      PresentIcons();
       dragWindow_->EndGlide();
-      timers_.Stop(DockTimer::TimerRestoreEndMove);
+      timers_.Stop(DockTimer::Glide);
       break;
     case GlideOutcome::Idle:
-      timers_.Stop(DockTimer::TimerRestoreEndMove);
+      timers_.Stop(DockTimer::Glide);
       break;
   }
 }
@@ -371,16 +342,15 @@ void TfrmKelvDock::Click(TDock& item) {
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {
-    timers_.Start(DockTimer::ExecDockTimer, kLaunchBounceIntervalMs);
+    timers_.Start(DockTimer::LaunchBounce, kLaunchBounceIntervalMs);
   }
   if (o.Redraw == ClickRedraw::None)
     return;
   if (o.Redraw == ClickRedraw::Item)
     renderer_->DrawItem(&item);
   if (o.Redraw == ClickRedraw::PreparedItem)
-    renderer_->PrepareItem(&item, true);
-  renderer_->DrawCaption();
-  renderer_->CommitIcons();
+    renderer_->PrepareItem(&item, SlotDraw::Now);
+  PresentIcons();
 }
 
 void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
@@ -395,7 +365,7 @@ void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
     ReleaseCaptureQuietly();
     if (EndResize(state_)) {
       SaveDockOptions();
-      Relayout(true, true);
+      Relayout(Recompose::All, Repaint::All);
     }
   }
 }

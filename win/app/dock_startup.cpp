@@ -81,7 +81,7 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // The drop target is connected here.
   // The task tracker starts here.
   // The dock laid out and painted.
-  Relayout(true, true);
+  Relayout(Recompose::All, Repaint::All);
   // The icon window has had its first picture.
   StartupTrace().Mark("layout-and-first-push");
   // The menus get their texts here.

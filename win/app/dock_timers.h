@@ -3,30 +3,53 @@
 #include <windows.h>
 
 #include <bitset>
+#include <span>
 
 namespace qv::win {
 
-// The dock window's timers. Each runs only while something moves or waits,
-// so an idle dock wakes for nothing but the Trash check and the hook
-// re-arming.
+// The dock window's timers, each named after what its tick does. Each runs
+// only while something moves or waits, so an idle dock wakes for nothing but
+// the Trash check and the hook re-arming.
 enum class DockTimer : UINT_PTR {
-  AddedTimer = 1,
-  ExecDockTimer,
-  DeletingTimer,
-  StackAddedTimer,
-  MovingDockTimer,
-  WaitForStackTimer,
-  StackSpyTimer,
-  WaitForPreviewTimer,
-  RecyclerUpdater,
-  TimerPanel,
-  AnimateAddDock,
-  TimerEnterDock,
-  TimerLeaveDock,
-  TimerRestoreEndMove,
-  HookUpdater,
+  SlotOpening = 1,
+  LaunchBounce,
+  SlotClosing,
+  StackBounce,
+  Slide,
+  // The long-press waits and the stack watch have no tick of their own
+  // until the stacks and the previews attach to the dock.
+  StackWait,
+  StackSpy,
+  PreviewWait,
+  TrashCheck,
+  PanelSlide,
+  Grow,
+  EnterZoom,
+  LeaveZoom,
+  Glide,
+  HookRearm,
   PointerFrame,
 };
+
+// One row of a window's timer table: the member that handles the timer's
+// ticks.
+template <typename Window>
+struct TimerRoute {
+  DockTimer Timer;
+  void (Window::*Handler)();
+};
+
+// Hands the tick of timer `id` to its handler in `routes`; a timer without
+// a row ticks for nothing.
+template <typename Window>
+void RouteTimerTick(Window& window, std::span<const TimerRoute<Window>> routes, UINT_PTR id) {
+  for (const TimerRoute<Window>& route : routes) {
+    if (static_cast<UINT_PTR>(route.Timer) == id) {
+      (window.*route.Handler)();
+      return;
+    }
+  }
+}
 
 class TDockTimers {
  public:

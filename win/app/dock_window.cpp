@@ -37,7 +37,7 @@ bool TfrmKelvDock::Create(HWND owner) {
 
 void TfrmKelvDock::LoadDockOptions() {
   options_ = LoadOptions(services_.settings).Options;
-  state_.IconSize = options_.IconSize;
+  state_.IconSize = options_.ConfiguredIconSize;
 }
 
 bool TfrmKelvDock::ChooseLanguage() {
@@ -79,21 +79,20 @@ void TfrmKelvDock::AdoptDockWindowStyle() {
 
 void TfrmKelvDock::ArmHook() {
   hook_.Arm(Handle());
-  timers_.Start(DockTimer::HookUpdater, kHookRearmMs);
+  timers_.Start(DockTimer::HookRearm, kHookRearmMs);
   FollowTrash();
 }
 
 void TfrmKelvDock::FollowTrash() {
-  if (!HoldsTrashItem(items_) || trashWatch_.Running() ||
-      timers_.Running(DockTimer::RecyclerUpdater)) {
+  if (!HoldsTrashItem(items_) || trashWatch_.Running() || timers_.Running(DockTimer::TrashCheck)) {
     return;
   }
   if (trashWatch_.Start(RecycleBinFolders(), [this] { OnRecycleBinChanged(); })) {
     // The watch tells only of changes: the state at start is asked once.
-    OnTrashTick();
+    CheckTrash();
     return;
   }
-  timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
+  timers_.Start(DockTimer::TrashCheck, kTrashCheckMs);
 }
 
 void TfrmKelvDock::OnRecycleBinChanged() {
@@ -104,9 +103,9 @@ void TfrmKelvDock::OnRecycleBinChanged() {
     trashCheckPosted_ = false;
     if (trashWatch_.Lost()) {
       trashWatch_.Stop();
-      timers_.Start(DockTimer::RecyclerUpdater, kTrashCheckMs);
+      timers_.Start(DockTimer::TrashCheck, kTrashCheckMs);
     }
-    OnTrashTick();
+    CheckTrash();
   });
 }
 
@@ -122,10 +121,10 @@ void TfrmKelvDock::ShowDock() {
   ShowBothWindows();
 }
 
-void TfrmKelvDock::OnTrashTick() {
+void TfrmKelvDock::CheckTrash() {
   // The last Trash item is gone: an idle dock then sleeps.
   if (!HoldsTrashItem(items_)) {
-    timers_.Stop(DockTimer::RecyclerUpdater);
+    timers_.Stop(DockTimer::TrashCheck);
     trashWatch_.Stop();
     return;
   }
@@ -133,9 +132,8 @@ void TfrmKelvDock::OnTrashTick() {
   if (update.Change == TrashChange::None)
     return;
   for (TDock* item : update.Items)
-    renderer_->PrepareItem(item, true);
-  renderer_->DrawCaption();
-  renderer_->CommitIcons();
+    renderer_->PrepareItem(item, SlotDraw::Now);
+  PresentIcons();
 }
 
 LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
@@ -146,26 +144,30 @@ LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
 }
 
 void TfrmKelvDock::OnTimer(UINT_PTR id) {
-  switch (static_cast<DockTimer>(id)) {
-    case DockTimer::HookUpdater:
-      // Hooks can be dropped silently (a hung hook procedure, a desktop
-      // switch); arming them again keeps the reports coming.
-      hook_.Disarm();
-      hook_.Arm(Handle());
-      break;
-    case DockTimer::PointerFrame:
-      ProcessPointer();
-      break;
-    case DockTimer::RecyclerUpdater:
-      OnTrashTick();
-      break;
-    case DockTimer::TimerRestoreEndMove:
-      OnGlideTick();
-      break;
-    default:
-      OnMotionTimer(static_cast<DockTimer>(id));
-      break;
-  }
+  using Route = TimerRoute<TfrmKelvDock>;
+  static constexpr Route kRoutes[] = {
+      {DockTimer::SlotOpening, &TfrmKelvDock::OnSlotOpeningTick},
+      {DockTimer::LaunchBounce, &TfrmKelvDock::OnLaunchBounceTick},
+      {DockTimer::SlotClosing, &TfrmKelvDock::OnSlotClosingTick},
+      {DockTimer::StackBounce, &TfrmKelvDock::OnStackBounceTick},
+      {DockTimer::Slide, &TfrmKelvDock::OnSlideTick},
+      {DockTimer::TrashCheck, &TfrmKelvDock::CheckTrash},
+      {DockTimer::PanelSlide, &TfrmKelvDock::OnPanelSlideTick},
+      {DockTimer::Grow, &TfrmKelvDock::OnGrowTick},
+      {DockTimer::EnterZoom, &TfrmKelvDock::OnEnterZoomTick},
+      {DockTimer::LeaveZoom, &TfrmKelvDock::OnLeaveZoomTick},
+      {DockTimer::Glide, &TfrmKelvDock::OnGlideTick},
+      {DockTimer::HookRearm, &TfrmKelvDock::OnHookRearmTick},
+      {DockTimer::PointerFrame, &TfrmKelvDock::OnPointerFrame},
+  };
+  RouteTimerTick<TfrmKelvDock>(*this, kRoutes, id);
+}
+
+// Hooks can be dropped silently (a hung hook procedure, a desktop switch);
+// arming them again keeps the reports coming.
+void TfrmKelvDock::OnHookRearmTick() {
+  hook_.Disarm();
+  hook_.Arm(Handle());
 }
 
 void TfrmKelvDock::OnPointerReport(int x, int y) {
@@ -175,7 +177,7 @@ void TfrmKelvDock::OnPointerReport(int x, int y) {
 LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != 0 && message == hook_.MouseMoveMessage()) {
     // The fade-out after the pointer left runs undisturbed by new reports.
-    if (!timers_.Running(DockTimer::TimerLeaveDock)) {
+    if (!timers_.Running(DockTimer::LeaveZoom)) {
       OnPointerReport(static_cast<int>(wParam), static_cast<int>(lParam));
       return 0;
     }
@@ -186,7 +188,7 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return 0;
   }
   if (message == TPointerCoalescer::ProcessMessage()) {
-    ProcessPointer();
+    OnPointerFrame();
     return 0;
   }
   if (message != 0 && message == hook_.MinMaxMessage())

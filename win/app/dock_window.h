@@ -49,6 +49,13 @@ struct StartupFailure {
   std::wstring message;
 };
 
+// Which items' pictures a relayout composes again: every one within reach
+// (the size or the skin changed), or only those that came into reach.
+enum class Recompose { All, Missing };
+// Whether a relayout repaints the whole dock, or only what a change of the
+// panel's width calls for.
+enum class Repaint { All, WhatChanged };
+
 // The dock window: it shows the icons and owns the item list.
 class TfrmKelvDock : public TWindowBase, public LayerEvents {
  public:
@@ -77,13 +84,16 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void StartIconWorker();
   void ImageLoaded(const TIconRequest& request);
   void QueueIconCommit();
+  // Shows what was drawn into the icons since the last push: the hover
+  // caption goes back on top of them, then the changed part is pushed.
+  void PresentIcons();
   void LoadDockItems();
   bool SaveDockItems();
   // Saves the options the dock holds into Settings.xml.
   void SaveDockOptions();
   // A failed save is told once per file; the dock keeps its state.
   void TellIfSaveFailed(const std::string& path, const io::WriteResult& result);
-  void Relayout(bool rebuild, bool repaint);
+  void Relayout(Recompose recompose, Repaint repaint);
   RECT StartupBounds() const;
   bool CreateLayerWindow();
   void AdoptDockWindowStyle();
@@ -98,30 +108,33 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void OnRecycleBinChanged();
   LRESULT OnMinMaxRequest(WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
+  void OnHookRearmTick();
   void OnPointerReport(int x, int y);
   // Animations.
   int LayerTop() const;
   void MoveDockTo(int top);
   void ShowBothWindows();
   void ApplyPanelStep(const PanelStep& step);
-  void OnPanelTick();
+  void OnPanelSlideTick();
   void ApplyZoomTick(const ZoomTick& tick, DockTimer timer);
+  void OnEnterZoomTick();
+  void OnLeaveZoomTick();
   void ApplyBounceTick(const BounceTick& tick, DockTimer timer);
+  void OnLaunchBounceTick();
+  void OnStackBounceTick();
   void StartBounceOf(TDock& item);
   void OnSlotOpeningTick();
   void OnSlotClosingTick();
   void OnGrowTick();
   void OnSlideTick();
-  bool OnMotionTimer(DockTimer timer);
-  void OnTrashTick();
+  void CheckTrash();
   // Pointer.
   int WindowTop() const;
   void Hover(PointerPoint client, PointerPoint screen);
   void ResizeStepTo(PointerPoint screen);
   void StopLongPressTimers();
   void DragOff(PointerPoint screen);
-  std::string MakeDragShortcut(const TDock& item);
-  static std::string DragShortcutFolder();
+  std::string DragShortcutName(const TDock& item) const;
   void DeleteItem(TDock& item, DeleteMode mode);
   void OnMouseDown(UINT message, LPARAM lParam);
   void OnMouseUp(LPARAM lParam);
@@ -131,7 +144,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void ReleaseCaptureQuietly();
   void Click(TDock& item);
   void OnSetCursor();
-  void ProcessPointer();
+  // One frame of pointer reports, folded to the last one.
+  void OnPointerFrame();
   void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Shutdown();
 

@@ -64,7 +64,7 @@ void TDockRenderer::RebuildAll() {
   // The skin may have changed under the indicator.
   slotPictures_.clear();
   for (TDock* item = context_.Items.First(); item != nullptr; item = item->Next)
-    PrepareItem(item, false);
+    PrepareItem(item, SlotDraw::Later);
 }
 
 void TDockRenderer::RepaintNeighbours(TDock* item) {
@@ -126,7 +126,7 @@ void TDockRenderer::RedrawDocklet(int32_t dockletIndex, int32_t dockletId) {
   TDock* item = FindDocklet(dockletIndex, dockletId);
   if (item == nullptr)
     return;
-  PrepareItem(item, true);
+  PrepareItem(item, SlotDraw::Now);
   DrawCaption();
   CommitIcons();
 }

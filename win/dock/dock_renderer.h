@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dock/dock_item.h"
+#include "core/dock/slot_placement.h"
 #include "win/dock/caption_bubble.h"
 #include "win/dock/dirty_rect.h"
 #include "win/dock/render_context.h"
@@ -31,7 +32,16 @@ struct RenderHooks {
   // darkens it, as it takes the files. Asks the file system unless
   // replaced.
   std::function<bool(const std::string&)> FolderExists;
+  // The item the drag window carries, if any: its slot stays empty
+  // meanwhile.
+  std::function<const TDock*()> CarriedItem;
 };
+
+// Whether DrawPanel pushes the panel to the layer window at once.
+enum class PanelPush { Now, Later };
+// Whether PrepareItem draws the item's slot once its pictures are composed,
+// or leaves that to a later draw.
+enum class SlotDraw { Now, Later };
 
 // Draws the dock into its two surfaces and pushes them to the two layered
 // windows: the skin panel into PanelSurface (shown by the layer window) and
@@ -55,17 +65,17 @@ class TDockRenderer {
   // Both surfaces take the dock window's size; the next push is whole.
   void Resize(int width, int height);
 
-  // The skin panel, tiled or stretched, at the panel opacity; with show,
-  // CommitPanel.
-  void DrawPanel(bool show);
+  // The skin panel, tiled or stretched, at the panel opacity; pushed with
+  // CommitPanel when asked to.
+  void DrawPanel(PanelPush push);
   // Whole PanelSurface to the layer window. False when it would not take it.
   bool CommitPanel();
   // What changed in IconSurface since the last push, to the dock window.
   bool CommitIcons();
 
-  // Composes the item's DisplayImage and ReflectionImage; with draw, then
-  // DrawItem. Nothing for null.
-  void PrepareItem(TDock* item, bool draw);
+  // Composes the item's DisplayImage and ReflectionImage, then DrawItem
+  // when asked to. Nothing for null.
+  void PrepareItem(TDock* item, SlotDraw draw);
   // One slot into IconSurface, without pushing it.
   void DrawItem(TDock* item);
   // The hover caption of HoverItem, without pushing it.
@@ -117,6 +127,8 @@ class TDockRenderer {
                    float brightness);
   void DrawSeparator(const TDock& item, SlotPictures& kept, const RECT& slot);
   void DrawIndicator(const TDock& item, SlotPictures& kept, const RECT& icon);
+  // What moves the item's pictures away from its slot now.
+  SlotMotion MotionOf(const TDock& item) const;
   // Drops what was kept for items no longer on the dock.
   void ForgetGoneItems();
   // Draws the item's caption bubble ahead of the first hover.

@@ -74,6 +74,7 @@ bool TfrmMove::Present() {
 }
 
 void TfrmMove::HideWindow() {
+  shownItem_ = nullptr;
   if (shown_)
     Vanish();
 }
@@ -102,7 +103,6 @@ void TfrmMove::PlaceCentredOn(const TDock& item, POINT screen, POINT client) {
 
 void TfrmMove::BeginGlide(POINT to) {
   shown_ = false;
-  shownItem_ = nullptr;
   glideFrom_ = TopLeft();
   glideTo_ = to;
 }

@@ -40,7 +40,7 @@ class TfrmMove : public TWindowBase {
   // Pushes Surface to the screen at the window's place, with the dock's
   // blend; the window takes the surface's size.
   bool Present();
-  // Hides a following window and forgets its item.
+  // Hides a following window; forgets its item in any case.
   void HideWindow();
   // Moves a following window by the pointer's movement since the last
   // point; a poof stays where it plays.
@@ -53,7 +53,8 @@ class TfrmMove : public TWindowBase {
   void ForgetItem() { shownItem_ = nullptr; }
 
   // The drop: the window stops following but stays, remembering where it
-  // starts from and where the glide ends.
+  // starts from and where the glide ends. It carries the item until the
+  // glide ends.
   void BeginGlide(POINT to);
   void MoveTo(int left, int top);
   // The glide has arrived: the window goes.
@@ -65,6 +66,8 @@ class TfrmMove : public TWindowBase {
   // Frame 0 now, one more frame every 50 ms, then the window hides.
   void StartPoof();
 
+  // The item carried, from ShowItem until the window hides, forgets it or
+  // its glide ends; the dock leaves that item's slot empty meanwhile.
   const TDock* ShownItem() const { return shownItem_; }
   bool Shown() const { return shown_; }
   bool Poofing() const { return poofing_; }

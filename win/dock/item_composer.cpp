@@ -146,7 +146,7 @@ void ComposeItem(TDock& item, const RenderContext& context, const RenderHooks& h
 
 }  // namespace
 
-void TDockRenderer::PrepareItem(TDock* item, bool draw) {
+void TDockRenderer::PrepareItem(TDock* item, SlotDraw draw) {
   if (item == nullptr)
     return;
   slotPictures_.erase(item);
@@ -155,7 +155,7 @@ void TDockRenderer::PrepareItem(TDock* item, bool draw) {
   else
     ComposeItem(*item, context_, Hooks);
   PrepareCaption(*item);
-  if (draw)
+  if (draw == SlotDraw::Now)
     DrawItem(item);
 }
 

@@ -82,7 +82,7 @@ BitmapPtr ImmediatePicture(const std::string& path, FileClass kind, const TSkinL
 int AwaitedPictureSize(FileClass kind, const DockOptions& o) {
   if (!IsThumbnailClass(kind))
     return kShellIconSize;
-  return o.EnableMagnification ? o.LargeIconSize : o.IconSize;
+  return o.EnableMagnification ? o.LargeIconSize : o.ConfiguredIconSize;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/dock/geometry.h"
 #include "core/dock/magnification.h"
 #include "core/dock/shell_place_paths.h"
+#include "core/dock/slot_placement.h"
 #include "win/dock/dock_renderer.h"
 #include "win/dock/item_looks.h"
 #include "win/dock/picture_ops.h"
@@ -14,9 +15,6 @@ namespace {
 constexpr float kDarkened = 0.5f;
 // A separator stands this much higher on the flat dock.
 constexpr int kFlatSeparatorLift = 5;
-// While a launched icon rises and hangs it is drawn this much narrower on
-// each side.
-constexpr int kLaunchSqueeze = 2;
 constexpr int kIndicatorReach = 15;
 constexpr int kTrashIndex = 1;
 
@@ -28,13 +26,17 @@ int Width(const RECT& r) {
   return r.right - r.left;
 }
 
+RECT ToRect(const Rect& r) {
+  return RECT{r.Left, r.Top, r.Right, r.Bottom};
+}
+
 }  // namespace
 
 bool TDockRenderer::Skipped(const TDock& item) const {
   const ItemRefs& refs = context_.Items.Refs;
   if (&item == refs.AddingItem || &item == refs.DeletingItem)
     return true;
-  if (&item == context_.DragWindowItem)
+  if (Hooks.CarriedItem && &item == Hooks.CarriedItem())
     return true;
   return &item == refs.DragItem && context_.State.Dragging;
 }
@@ -111,44 +113,44 @@ void TDockRenderer::DrawIndicator(const TDock& item, SlotPictures& kept, const R
   DrawPicture(kept.Indicator, indicator, RECT{x, h - ih, x + iw, h}, 255, 1.0f);
 }
 
+SlotMotion TDockRenderer::MotionOf(const TDock& item) const {
+  const DockState& state = context_.State;
+  const DockOptions& options = context_.Options;
+  const TLaunchAnim* launch = context_.Items.LaunchList.Find(item);
+  const RECT slot = SlotOf(item);
+  const bool slides = &item == context_.Items.Refs.SlideItem;
+  return SlotMotion{.Slot = Rect{slot.left, slot.top, slot.right, slot.bottom},
+                    .SlideOffset = slides ? state.SlideOffset : 0,
+                    .SlideRight = slides && state.SlideRight,
+                    .PileRise = ShowsPile(item) ? kPileRise : 0,
+                    .BorderIcon = options.BorderIcon,
+                    .Rise = launch != nullptr ? launch->Offset : 0,
+                    .Squeezed = Squeezed(launch),
+                    .Mirror = options.Dock3D,
+                    .ReflectionSpace = options.IconReflectionSpace};
+}
+
 void TDockRenderer::DrawItem(TDock* item) {
   if (item == nullptr || Skipped(*item) || !item->DisplayImage || !item->ReflectionImage)
     return;
-  const DockState& state = context_.State;
-  RECT r = SlotOf(*item);
-  EraseColumn(r);
-  if (item == context_.Items.Refs.SlideItem) {
-    ::OffsetRect(&r, state.SlideRight ? state.SlideOffset : -state.SlideOffset, 0);
-    EraseColumn(r);
-  }
+  const SlotMotion motion = MotionOf(*item);
+  const SlotPlacement place = PlaceSlot(motion);
+  EraseColumn(ToRect(motion.Slot));
+  if (item == context_.Items.Refs.SlideItem)
+    EraseColumn(ToRect(place.Column));
   SlotPictures& kept = slotPictures_[item];
   if (IsSeparator(*item)) {
-    DrawSeparator(*item, kept, r);
+    DrawSeparator(*item, kept, ToRect(place.Column));
     return;
   }
-  if (ShowsPile(*item))
-    r.top -= kPileRise;
-  const int halfBorder = context_.Options.BorderIcon / 2;
-  ::InflateRect(&r, -halfBorder, 0);
-  const TLaunchAnim* launch = context_.Items.LaunchList.Find(*item);
-  const int rise = launch != nullptr ? launch->Offset : 0;
-  ::OffsetRect(&r, 0, -rise);
-  if (Squeezed(launch))
-    ::InflateRect(&r, -kLaunchSqueeze, 0);
   const float brightness = Darkened(*item) ? kDarkened : 1.0f;
-  if (context_.Options.Dock3D) {
-    // The mirror sinks as far as the icon rises.
-    const int top = r.bottom + 2 * rise + context_.Options.IconReflectionSpace;
-    const RECT mirror{r.left, top, r.right, top + (r.bottom - r.top)};
-    DrawPicture(kept.Reflection, *item->ReflectionImage, mirror, context_.Options.ReflectionOpacity,
-                brightness);
+  if (motion.Mirror) {
+    DrawPicture(kept.Reflection, *item->ReflectionImage, ToRect(place.Mirror),
+                context_.Options.ReflectionOpacity, brightness);
   }
-  DrawPicture(kept.Display, *item->DisplayImage, r, 255, brightness);
-  if (item->IsRunning) {
-    if (Squeezed(launch))
-      ::InflateRect(&r, kLaunchSqueeze, 0);
-    DrawIndicator(*item, kept, r);
-  }
+  DrawPicture(kept.Display, *item->DisplayImage, ToRect(place.Icon), 255, brightness);
+  if (item->IsRunning)
+    DrawIndicator(*item, kept, ToRect(place.Indicator));
   if (IsStackItem(*item) && item->StackWindow != nullptr && Hooks.PlaceStackWindow)
     Hooks.PlaceStackWindow(*item->StackWindow);
 }

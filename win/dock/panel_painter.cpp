@@ -22,7 +22,7 @@ void TileMiddle(TGdipDIB& surface, const TGdipBitmap& middle, int left, int righ
 
 }  // namespace
 
-void TDockRenderer::DrawPanel(bool show) {
+void TDockRenderer::DrawPanel(PanelPush push) {
   const TSkinLoader& skin = context_.Skin;
   const TGdipBitmap& leftBorder = skin.GetImage(SkinElement::LeftBorder);
   const TGdipBitmap& middle = skin.GetImage(SkinElement::MiddleBorder);
@@ -44,7 +44,7 @@ void TDockRenderer::DrawPanel(bool show) {
     PanelSurface.DrawBitmap(RECT{innerLeft, top, innerRight, h}, middle,
                             RECT{0, 0, middle.Width - 1, middle.Height});
   PanelSurface.DrawBitmap(RECT{innerRight, top, right, h}, rightBorder, rightBorder.BoundsRect());
-  if (show)
+  if (push == PanelPush::Now)
     CommitPanel();
 }
 

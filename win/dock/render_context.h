@@ -28,8 +28,6 @@ struct RenderContext {
   // A slot is opening or closing (the add or delete animation runs): a full
   // repaint leaves the caption off until it settles.
   bool AddOrDeleteAnimating = false;
-  // The item the drag window carries; its slot stays empty meanwhile.
-  const TDock* DragWindowItem = nullptr;
 };
 
 // The geometry's view of the dock as it is now: options, the resting icon
