@@ -10,7 +10,8 @@ namespace qv::io {
 inline std::string AsideName(const std::string& path, std::string_view suffix, int n) {
   std::string name = path;
   name += suffix;
-  if (n > 1) name += std::to_string(n);
+  if (n > 1)
+    name += std::to_string(n);
   return name;
 }
 

@@ -26,8 +26,12 @@ constexpr int64_t RoundHalfEven(int64_t num, int64_t den) {
 }
 
 // A percentage 0..100 as an opacity byte, and back.
-constexpr int64_t PercentToOpacity(int64_t percent) { return RoundHalfEven(percent * 255, 100); }
-constexpr int64_t OpacityToPercent(int64_t opacity) { return RoundHalfEven(opacity * 100, 255); }
+constexpr int64_t PercentToOpacity(int64_t percent) {
+  return RoundHalfEven(percent * 255, 100);
+}
+constexpr int64_t OpacityToPercent(int64_t opacity) {
+  return RoundHalfEven(opacity * 100, 255);
+}
 
 static_assert(RoundHalfEven(5, 2) == 2);
 static_assert(RoundHalfEven(11, 2) == 6);

@@ -32,12 +32,21 @@ TEST(PathRules, OnlyAbsoluteNonRootTreesMayBeDeleted) {
     const char* path;
     bool deletable;
   } cases[] = {
-      {"", false},          {"Skins\\Current", false}, {"/", false},
-      {"///", false},       {"C:\\", false},           {"C:/", false},
-      {"C:", false},        {"\\\\server\\share", false}, {"\\\\server\\share\\", false},
-      {"C:\\Dock\\Skins\\Current\\", true}, {"/tmp/x", true}, {"\\\\server\\share\\dir", true},
+      {"", false},
+      {"Skins\\Current", false},
+      {"/", false},
+      {"///", false},
+      {"C:\\", false},
+      {"C:/", false},
+      {"C:", false},
+      {"\\\\server\\share", false},
+      {"\\\\server\\share\\", false},
+      {"C:\\Dock\\Skins\\Current\\", true},
+      {"/tmp/x", true},
+      {"\\\\server\\share\\dir", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsDeletableTreePath(c.path), c.deletable) << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ(IsDeletableTreePath(c.path), c.deletable) << c.path;
 }
 
 TEST_F(FileStoreTest, DeleteDirectoryTreeRemovesLinksWithoutFollowingThem) {
@@ -55,7 +64,8 @@ TEST_F(FileStoreTest, DeleteDirectoryTreeRemovesLinksWithoutFollowingThem) {
 }
 
 TEST_F(FileStoreTest, ListFilesMatchesTheSuffixIgnoringCaseInNameOrder) {
-  for (const char* name : {"b.xml", "A.XML", "c.txt", "d.xml.bak"}) WriteWholeFile(Path(name), "");
+  for (const char* name : {"b.xml", "A.XML", "c.txt", "d.xml.bak"})
+    WriteWholeFile(Path(name), "");
   fs::create_directories(root_ / "folder.xml");
   EXPECT_EQ(ListFiles(root_.string(), ".xml"), (std::vector<std::string>{"A.XML", "b.xml"}));
   EXPECT_TRUE(ListFiles(Path("missing"), ".xml").empty());

@@ -8,7 +8,8 @@
 // polling the file from outside always sees whole lines.
 inline void AppendLine(const wchar_t* path, const char* line) {
   FILE* f = _wfopen(path, L"ab");
-  if (!f) return;
+  if (!f)
+    return;
   fputs(line, f);
   fputc('\n', f);
   fclose(f);

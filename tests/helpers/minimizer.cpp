@@ -10,7 +10,8 @@
 #include "log_file.h"
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) return 2;
+  if (argc < 2)
+    return 2;
   const wchar_t* log = argv[1];
   bool minimize = !(argc > 2 && wcscmp(argv[2], L"--no-minimize") == 0);
 
@@ -19,8 +20,8 @@ int wmain(int argc, wchar_t** argv) {
   wc.hInstance = ::GetModuleHandleW(nullptr);
   wc.lpszClassName = L"Minimizer";
   ::RegisterClassW(&wc);
-  HWND window = ::CreateWindowExW(0, L"Minimizer", L"Minimizer", WS_OVERLAPPEDWINDOW, 100, 100,
-                                  300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND window = ::CreateWindowExW(0, L"Minimizer", L"Minimizer", WS_OVERLAPPEDWINDOW, 100, 100, 300,
+                                  200, nullptr, nullptr, wc.hInstance, nullptr);
   ::ShowWindow(window, SW_SHOWNORMAL);
   ::UpdateWindow(window);
 
@@ -36,7 +37,8 @@ int wmain(int argc, wchar_t** argv) {
   ::SetTimer(nullptr, 0, 60000, nullptr);
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (message.message == WM_TIMER) break;
+    if (message.message == WM_TIMER)
+      break;
     ::DispatchMessageW(&message);
   }
   return 0;

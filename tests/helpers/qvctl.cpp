@@ -16,9 +16,13 @@
 
 namespace {
 
-HWND DockWindow() { return ::FindWindowW(L"TfrmKelvDock", L"Quorvane Dock"); }
+HWND DockWindow() {
+  return ::FindWindowW(L"TfrmKelvDock", L"Quorvane Dock");
+}
 
-HWND MessageBoxWindow(const wchar_t* caption) { return ::FindWindowW(L"#32770", caption); }
+HWND MessageBoxWindow(const wchar_t* caption) {
+  return ::FindWindowW(L"#32770", caption);
+}
 
 std::string Utf8(const std::wstring& text) {
   int n = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
@@ -33,25 +37,29 @@ std::wstring MessageText(HWND box) {
   for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     wchar_t className[32] = {};
     ::GetClassNameW(child, className, 32);
-    if (_wcsicmp(className, L"Static") != 0) continue;
+    if (_wcsicmp(className, L"Static") != 0)
+      continue;
     wchar_t text[1024] = {};
     ::GetWindowTextW(child, text, 1024);
-    if (text[0] != L'\0') found = text;
+    if (text[0] != L'\0')
+      found = text;
   }
   return found;
 }
 
 // Writes LINK pointing at TARGET through the shell's own link object.
 int WriteShortcut(const wchar_t* target, const wchar_t* link) {
-  if (FAILED(::CoInitialize(nullptr))) return 1;
+  if (FAILED(::CoInitialize(nullptr)))
+    return 1;
   IShellLinkW* shellLink = nullptr;
   int result = 1;
-  if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IShellLinkW, reinterpret_cast<void**>(&shellLink)))) {
+  if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&shellLink)))) {
     shellLink->SetPath(target);
     IPersistFile* file = nullptr;
     if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      if (SUCCEEDED(file->Save(link, TRUE))) result = 0;
+      if (SUCCEEDED(file->Save(link, TRUE)))
+        result = 0;
       file->Release();
     }
     shellLink->Release();
@@ -63,19 +71,25 @@ int WriteShortcut(const wchar_t* target, const wchar_t* link) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) return 2;
+  if (argc < 2)
+    return 2;
   std::wstring command = argv[1];
-  if (command == L"dock") return DockWindow() ? 0 : 1;
+  if (command == L"dock")
+    return DockWindow() ? 0 : 1;
   if (command == L"close") {
     HWND dock = DockWindow();
-    if (!dock) return 1;
+    if (!dock)
+      return 1;
     ::PostMessageW(dock, WM_CLOSE, 0, 0);
     return 0;
   }
-  if (argc < 3) return 2;
-  if (command == L"shortcut") return argc < 4 ? 2 : WriteShortcut(argv[2], argv[3]);
+  if (argc < 3)
+    return 2;
+  if (command == L"shortcut")
+    return argc < 4 ? 2 : WriteShortcut(argv[2], argv[3]);
   HWND box = MessageBoxWindow(argv[2]);
-  if (!box) return 1;
+  if (!box)
+    return 1;
   if (command == L"msgbox") {
     printf("%s\n", Utf8(MessageText(box)).c_str());
     return 0;

@@ -32,9 +32,9 @@ namespace {
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
+using qv::test::WithExifThumbnail;
 using test::DominantChannel;
 using test::PixelOf;
-using qv::test::WithExifThumbnail;
 
 constexpr int kRed = 2;
 constexpr int kBlue = 0;

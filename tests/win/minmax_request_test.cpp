@@ -37,7 +37,8 @@ HWND WaitForHelperWindow(const std::wstring& log) {
     std::ifstream in{std::filesystem::path(log)};
     std::string word;
     unsigned long long handle = 0;
-    if (in >> word >> handle && word == "window") return reinterpret_cast<HWND>(handle);
+    if (in >> word >> handle && word == "window")
+      return reinterpret_cast<HWND>(handle);
     ::Sleep(100);
   }
   return nullptr;
@@ -51,8 +52,8 @@ TEST(MinMaxRequest, AcceptsAnotherProgramsTopLevelWindow) {
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  ASSERT_TRUE(::CreateProcessW(helper.c_str(), command.data(), nullptr, nullptr, FALSE, 0,
-                               nullptr, nullptr, &si, &pi));
+  ASSERT_TRUE(::CreateProcessW(helper.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &si, &pi));
   UniqueHandle process(pi.hProcess);
   UniqueHandle thread(pi.hThread);
 

@@ -42,6 +42,8 @@ class TempFolder {
 
 // The program folder the build assembles, seen from the test program's own
 // folder (build/win64/tests/win/).
-inline std::string DistFolder() { return ProgramFolder() + "..\\..\\dist\\QuorvaneDock\\"; }
+inline std::string DistFolder() {
+  return ProgramFolder() + "..\\..\\dist\\QuorvaneDock\\";
+}
 
 }  // namespace qv::win::test

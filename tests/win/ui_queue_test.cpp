@@ -15,7 +15,8 @@ bool PumpUntil(TUiQueue& queue, Done done) {
   for (int i = 0; i < 500 && !done(); ++i) {
     MSG message;
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == TUiQueue::WakeMessage()) queue.RunPending();
+      if (message.message == TUiQueue::WakeMessage())
+        queue.RunPending();
     }
     ::Sleep(10);
   }
@@ -40,7 +41,8 @@ TEST(UiQueue, RunsWorkerTasksOnTheUiThreadInOrder) {
   });
   worker.join();
   EXPECT_TRUE(PumpUntil(queue, [&] { return order.size() == 100; }));
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(order[i], i);
   EXPECT_TRUE(allOnUi);
 
   queue.Close();

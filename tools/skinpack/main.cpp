@@ -35,7 +35,8 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i)
     args.push_back(qv::win::Narrow(argv[i]));
-  if (!args.empty() && args[0] == "preview") return qv::skinpack::RunPreview(args);
+  if (!args.empty() && args[0] == "preview")
+    return qv::skinpack::RunPreview(args);
   return qv::skinpack::Run(args);
 }
 

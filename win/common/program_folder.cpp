@@ -10,7 +10,8 @@ std::string ProgramFolder() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) return {};
+    if (n == 0)
+      return {};
     if (n < path.size()) {
       path.resize(n);
       break;

@@ -16,7 +16,8 @@ void TUiQueue::Post(std::function<void()> task) {
   HWND wake = nullptr;
   {
     std::lock_guard lock(mutex_);
-    if (closed_) return;
+    if (closed_)
+      return;
     tasks_.push_back(std::move(task));
     // One wake-up message covers every task queued before it is handled.
     if (!wakePending_ && window_) {
@@ -24,7 +25,8 @@ void TUiQueue::Post(std::function<void()> task) {
       wake = window_;
     }
   }
-  if (wake) ::PostMessageW(wake, WakeMessage(), 0, 0);
+  if (wake)
+    ::PostMessageW(wake, WakeMessage(), 0, 0);
 }
 
 void TUiQueue::RunPending() {

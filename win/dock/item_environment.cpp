@@ -19,9 +19,13 @@ BitmapPtr CopyOf(const TGdipBitmap& source) {
 
 }  // namespace
 
-bool TItemEnvironment::FileExists(const std::string& path) { return io::FileExists(path); }
+bool TItemEnvironment::FileExists(const std::string& path) {
+  return io::FileExists(path);
+}
 
-bool TItemEnvironment::FolderExists(const std::string& path) { return io::DirectoryExists(path); }
+bool TItemEnvironment::FolderExists(const std::string& path) {
+  return io::DirectoryExists(path);
+}
 
 std::string TItemEnvironment::CurrentDirectory() {
   wchar_t buffer[MAX_PATH * 4];
@@ -33,9 +37,13 @@ void TItemEnvironment::ChangeCurrentDirectory(const std::string& path) {
   ::SetCurrentDirectoryW(win::Widen(path).c_str());
 }
 
-void TItemEnvironment::PauseWorker() { images_.worker.Pause(); }
+void TItemEnvironment::PauseWorker() {
+  images_.worker.Pause();
+}
 
-void TItemEnvironment::ResumeWorker() { images_.worker.Resume(); }
+void TItemEnvironment::ResumeWorker() {
+  images_.worker.Resume();
+}
 
 void TItemEnvironment::RequestItemPicture(TDock& item) {
   win::LoadItemImage(item.Image, item.Cmd, item.Icon, &item, nullptr, images_);
@@ -48,12 +56,14 @@ void TItemEnvironment::RequestEntryPicture(TDock& stack, TStack& entry) {
 BitmapPtr TItemEnvironment::LoadPicture(const std::string& path) {
   BitmapPtr picture(new TGdipBitmap());
   picture->CreateFromFile(path);
-  if (picture->Width == 0) return nullptr;
+  if (picture->Width == 0)
+    return nullptr;
   return picture;
 }
 
 BitmapPtr TItemEnvironment::SkinImageCopy(int element) {
-  if (element < 0 || element >= static_cast<int>(kSkinElementCount)) return nullptr;
+  if (element < 0 || element >= static_cast<int>(kSkinElementCount))
+    return nullptr;
   return CopyOf(images_.skins.Images[static_cast<size_t>(element)]);
 }
 

@@ -45,16 +45,16 @@ LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 bool IsMinimizeCommand(int command) {
-  return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED ||
-         command == SW_SHOWMINNOACTIVE || command == SW_FORCEMINIMIZE;
+  return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
+         command == SW_FORCEMINIMIZE;
 }
 
 // Asks the dock; true when it takes the minimize over.
 bool AskDock(HWND window, bool minimizing) {
   DWORD_PTR answer = 0;
-  LRESULT sent = ::SendMessageTimeoutW(g_shared.target, MinMaxMessage(),
-                                       reinterpret_cast<WPARAM>(window), minimizing ? 0 : 1,
-                                       SMTO_ABORTIFHUNG | SMTO_NORMAL, 2000, &answer);
+  LRESULT sent =
+      ::SendMessageTimeoutW(g_shared.target, MinMaxMessage(), reinterpret_cast<WPARAM>(window),
+                            minimizing ? 0 : 1, SMTO_ABORTIFHUNG | SMTO_NORMAL, 2000, &answer);
   return sent != 0 && answer == 1;
 }
 
@@ -64,17 +64,21 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
     int command = LOWORD(lParam);
     bool minimizing = IsMinimizeCommand(command);
     bool restoring = !minimizing && ::IsIconic(window);
-    if ((minimizing || restoring) && qv::win::IsForeignTopLevelWindow(window, g_shared.dockProcess)) {
+    if ((minimizing || restoring) &&
+        qv::win::IsForeignTopLevelWindow(window, g_shared.dockProcess)) {
       // A non-zero return cancels the system's minimize: the dock does it.
-      if (AskDock(window, minimizing) && minimizing) return 1;
+      if (AskDock(window, minimizing) && minimizing)
+        return 1;
     }
   }
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void Unhook() {
-  if (g_mouseHook) ::UnhookWindowsHookEx(g_mouseHook);
-  if (g_cbtHook) ::UnhookWindowsHookEx(g_cbtHook);
+  if (g_mouseHook)
+    ::UnhookWindowsHookEx(g_mouseHook);
+  if (g_cbtHook)
+    ::UnhookWindowsHookEx(g_cbtHook);
   g_mouseHook = nullptr;
   g_cbtHook = nullptr;
   g_shared.target = nullptr;
@@ -88,7 +92,8 @@ void Unhook() {
 // Exported through winh.def so that the 32-bit name stays undecorated.
 extern "C" BOOL WINAPI Hook(uint32_t on, uint32_t window) {
   Unhook();
-  if (on == 0) return TRUE;
+  if (on == 0)
+    return TRUE;
   g_shared.target = reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<int32_t>(window)));
   g_shared.dockProcess = ::GetCurrentProcessId();
   g_mouseHook = ::SetWindowsHookExW(WH_MOUSE_LL, MouseProc, g_instance, 0);

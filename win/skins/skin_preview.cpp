@@ -58,7 +58,8 @@ void DrawIcons(TGdipDIB& s, const TSkinLoader& skin) {
 bool BuildSkinPreview(const std::string& package, const std::string& workFolder,
                       const std::string& pngPath) {
   TSkinLoader skin;
-  if (!skin.Load(package, workFolder)) return false;
+  if (!skin.Load(package, workFolder))
+    return false;
   int width = skin.GetImage(SkinElement::LeftBorder).Width +
               skin.GetImage(SkinElement::RightBorder).Width +
               skin.GetImage(SkinElement::Break).Width + 350;

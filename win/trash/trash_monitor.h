@@ -32,7 +32,7 @@ struct TrashUpdate {
 bool HoldsTrashItem(const TDockList& items);
 
 // Watches the recycle bin for the Trash items' full and empty pictures. The
-// dock window calls Tick from its RecyclerUpdater timer (every 500 ms) while
+// dock window calls Tick from its TrashCheck timer (every 500 ms) while
 // it holds a Trash item.
 class TTrashMonitor {
  public:
