@@ -13,7 +13,7 @@
 #   defines
 #     prepare_dock    writes the items and options into $PROG before the start
 #     dock_ready      (optional) true once the started dock can take the cases,
-#                     polled for up to 60 s; by default, once its window exists
+#                     polled for up to 60 s; by default, once its window is shown
 #     case_CASE()     one function per case, its name at the start of a line;
 #                     the cases run in the order they are written
 #   and ends with `run_suite "$@"`. ctest runs e2e_NAME.start (fresh program
@@ -94,6 +94,9 @@ start_dock() {
 process_alive() { kill -0 "$1" 2>/dev/null; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 dock_window_exists() { "$QV_WINE" "$QV_HELPERS/qvctl.exe" dock; }
+# The window exists early in start-up; it is shown once start-up is done, so
+# that its minimize and pointer reports are armed.
+dock_visible() { "$QV_WINE" "$QV_HELPERS/qvctl.exe" visible; }
 
 stop_dock() {
   [ -n "$DOCK_PID" ] || return 0
@@ -165,7 +168,7 @@ dock_shown() {
 wait_dock_shown() { wait_for 30 dock_shown; }
 
 # A suite's steps (see the top of this file).
-dock_ready() { dock_window_exists; }
+dock_ready() { dock_visible; }
 suite_cases() { sed -nE 's/^case_([a-z0-9_]+)\(\).*/\1/p' "$0"; }
 suite_dock_file() { echo "$WORK/dock.pid"; }
 

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 fresh_program_folder
 write_settings "<minimizeintodock>1</minimizeintodock>"
 start_dock
-wait_for 60 dock_window_exists || fail "no dock window"
+wait_for 60 dock_visible || fail "the dock was not shown"
 mlog="$WORK/minimizer.log"
 start_helper minimizer.exe "$(winpath "$mlog")"
 wait_for 60 grep -q '^iconic ' "$mlog" || fail "the minimizer did not report"

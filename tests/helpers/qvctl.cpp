@@ -1,5 +1,7 @@
 // Acts on a running dock from outside, as a user or another program would.
 //   qvctl.exe dock            exit 0 when the dock window exists
+//   qvctl.exe visible         exit 0 when it is shown: start-up has finished
+//                             (the dock shows itself last, its hook armed)
 //   qvctl.exe close           ask the dock window to close
 //   qvctl.exe msgbox CAPTION  print the text of the message box with that
 //                             caption (exit 1 when there is none)
@@ -76,6 +78,10 @@ int wmain(int argc, wchar_t** argv) {
   std::wstring command = argv[1];
   if (command == L"dock")
     return DockWindow() ? 0 : 1;
+  if (command == L"visible") {
+    HWND dock = DockWindow();
+    return dock != nullptr && ::IsWindowVisible(dock) ? 0 : 1;
+  }
   if (command == L"close") {
     HWND dock = DockWindow();
     if (!dock)
