@@ -13,13 +13,9 @@
 #include <vector>
 
 #include "core/dock/item_file.h"
+#include "fuzz/require.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 bool StartsWith(const std::string& path, char first) {
   return !path.empty() && (path[0] == first || path[0] == first - 'a' + 'A');

@@ -6,15 +6,7 @@
 #include <string_view>
 
 #include "core/graphics/jpeg_reduced.h"
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition)
-    std::abort();
-}
-
-}  // namespace
+#include "fuzz/require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qv::ReducedJpeg eighth =

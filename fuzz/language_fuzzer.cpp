@@ -9,13 +9,9 @@
 #include "core/config/languages.h"
 #include "core/config/text_keys.h"
 #include "core/text/pattern.h"
+#include "fuzz/require.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 // Filling only ever shortens "%%" and swaps one placeholder for the value,
 // and a text without '%' comes back as it is.

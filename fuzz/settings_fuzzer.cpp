@@ -9,13 +9,9 @@
 #include "core/config/dock_options.h"
 #include "core/config/settings_store.h"
 #include "core/text/int_parse.h"
+#include "fuzz/require.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 // Whatever the input, the options written back must read back as a file,
 // and after one round trip the held values must no longer change.

@@ -11,15 +11,11 @@
 #include "core/skins/skin_package.h"
 #include "core/skins/skin_package_writer.h"
 #include "core/skins/windows_1252.h"
+#include "fuzz/require.h"
 
 namespace {
 
 namespace format = qv::skin_format;
-
-void Require(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 void RoundTripPackage(const qv::SkinPackage& package) {
   qv::SkinLayout layout = package.TileMiddle ? qv::SkinLayout::Tile : qv::SkinLayout::Stretch;
