@@ -308,11 +308,11 @@ int Run(int argc, char** argv) {
   if (HasFlag(argc, argv, "--digest"))
     bench.Digesting = Digest::On;
   bench.Sweeps = NumberAfter(argc, argv, "--sweeps", kSweeps);
-  const int left = state.PanelLeft + skin.GetImage(SkinElement::LeftBorder).Width;
+  const int left = state.PanelLeft + skin.GetImage(SkinElement::LeftBorder).Width();
   // Magnified, the row reaches further right by the growth of the hovered
   // item and its neighbours.
   const int right = state.PanelLeft + state.PanelWidth -
-                    skin.GetImage(SkinElement::RightBorder).Width +
+                    skin.GetImage(SkinElement::RightBorder).Width() +
                     2 * (kLargeIconSize - kIconSize);
   SweepPointer(bench, left, right, height - 15 - kIconSize / 2);
   if (bench.Digesting == Digest::On)

@@ -105,8 +105,8 @@ Photos MakePhotos(const std::string& folder, int count) {
 TGdipBitmap HistoricThumbnail(const std::string& path) {
   PhotoSource source;
   source.pixels.CreateFromFile(path);
-  source.width = source.pixels.Width;
-  source.height = source.pixels.Height;
+  source.width = source.pixels.Width();
+  source.height = source.pixels.Height();
   TGdipBitmap thumbnail;
   thumbnail.Create(kThumbnail, kThumbnail);
   DrawFramedPhoto(thumbnail, source);
@@ -195,7 +195,7 @@ double HistoricPaceRate(const std::vector<std::string>& files, size_t count) {
 void SavePng(TGdipBitmap& picture, const std::string& path) {
   CLSID png{};
   GetEncoderClsid("image/png", png);
-  GdipSaveImageToFile(picture.Handle, Widen(path).c_str(), &png, nullptr);
+  GdipSaveImageToFile(picture.Handle(), Widen(path).c_str(), &png, nullptr);
 }
 
 }  // namespace

@@ -59,13 +59,14 @@ bool AnyDrawn(const TGdipDIB& surface, int left, int right, int top, int bottom)
 // to another size, toned otherwise or cut elsewhere comes out different.
 BitmapPtr PatternedPicture(int size, int seed) {
   BitmapPtr picture = NewBlankBitmap(size, size);
-  picture->Lock();
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x)
-      picture->Bits[y * size + x] = ComposeArgb(
-          static_cast<uint8_t>(128 + (x * 5 + y) % 128), static_cast<uint8_t>(x * 2 + seed * 40),
-          static_cast<uint8_t>(y * 2), static_cast<uint8_t>((x ^ y) * 3 + seed));
-  picture->Unlock();
+  {
+    const TGdipBitmap::TPixels pixels(*picture);
+    for (int y = 0; pixels.Locked() && y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        pixels.Row(y)[x] = ComposeArgb(
+            static_cast<uint8_t>(128 + (x * 5 + y) % 128), static_cast<uint8_t>(x * 2 + seed * 40),
+            static_cast<uint8_t>(y * 2), static_cast<uint8_t>((x ^ y) * 3 + seed));
+  }
   return picture;
 }
 
@@ -139,7 +140,7 @@ TEST_F(DockRendererTest, OnlyTheThreeDimensionalDockHasShadowMirrorAndLowPanel) 
   for (SkinElement piece :
        {SkinElement::LeftBorder, SkinElement::MiddleBorder, SkinElement::RightBorder}) {
     TGdipBitmap& picture = skin_.Images[SkinElementIndex(piece)];
-    picture = std::move(*SolidPicture(picture.Width, picture.Height, kWhite));
+    picture = std::move(*SolidPicture(picture.Width(), picture.Height(), kWhite));
   }
   struct Case {
     bool dock3d;
@@ -296,9 +297,9 @@ TEST_F(DockRendererTest, TheMiddlePieceIsRepeatedWhenTiledAndStretchedOtherwise)
   for (int i = 0; i < 6; ++i)
     AddIcon(kRed);
   LayOut();
-  const int left = state_.PanelLeft + skin_.GetImage(SkinElement::LeftBorder).Width;
+  const int left = state_.PanelLeft + skin_.GetImage(SkinElement::LeftBorder).Width();
   const int right =
-      state_.PanelLeft + state_.PanelWidth - skin_.GetImage(SkinElement::RightBorder).Width;
+      state_.PanelLeft + state_.PanelWidth - skin_.GetImage(SkinElement::RightBorder).Width();
   const int row = kHeight - 20;
 
   skin_.TileMiddle = true;
@@ -334,7 +335,7 @@ TEST_F(DockRendererTest, AClosedStackPilesFourEntriesWithTheFirstInFront) {
     stack->StackItems.back().Image = SolidPicture(kIcon, depth, color);
   }
   BitmapPtr pile = ComposePile(*stack, kIcon, depth);
-  ASSERT_EQ(pile->Height, depth + 10);
+  ASSERT_EQ(pile->Height(), depth + 10);
   // Back to front the entries stand 0, 3, 7 and 10 rows down.
   const struct {
     int top;
@@ -346,11 +347,11 @@ TEST_F(DockRendererTest, AClosedStackPilesFourEntriesWithTheFirstInFront) {
       EXPECT_TRUE(Near(PixelOf(*pile, kIcon / 2, y), band.color, 8)) << "row " << y;
 
   renderer_.PrepareItem(stack, SlotDraw::Later);
-  EXPECT_EQ(stack->DisplayImage->Height, depth + 10);
+  EXPECT_EQ(stack->DisplayImage->Height(), depth + 10);
   EXPECT_TRUE(Near(PixelOf(*stack->DisplayImage, kIcon / 2, depth), kRed));
   stack->StackOpen = true;
   renderer_.PrepareItem(stack, SlotDraw::Later);
-  EXPECT_EQ(stack->DisplayImage->Height, depth) << "an open stack shows its skin picture";
+  EXPECT_EQ(stack->DisplayImage->Height(), depth) << "an open stack shows its skin picture";
 }
 
 // A pointer move lays most slots down from what they showed before; what it

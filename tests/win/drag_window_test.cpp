@@ -45,11 +45,13 @@ class DragWindowTest : public ::testing::Test {
     // Five bands of 10 rows, one per frame.
     TGdipBitmap& poof = skin_.Images[SkinElementIndex(SkinElement::Poof)];
     poof.Create(20, 50);
-    poof.Lock();
-    for (int y = 0; y < 50; ++y)
-      for (int x = 0; x < 20; ++x)
-        poof.Bits[y * 20 + x] = RgbToArgb(FrameRed(y / 10), 0, 0);
-    poof.Unlock();
+    {
+      const TGdipBitmap::TPixels pixels(poof);
+      ASSERT_TRUE(pixels.Locked());
+      for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 20; ++x)
+          pixels.Row(y)[x] = RgbToArgb(FrameRed(y / 10), 0, 0);
+    }
     item_.DisplayImage = SolidPicture(kPictureWidth, kPictureHeight, RgbToArgb(kRed, 0, 0));
     ASSERT_TRUE(window_.Create(nullptr));
   }

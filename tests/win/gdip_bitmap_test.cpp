@@ -64,19 +64,19 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 Argb PixelAt(const TGdipBitmap& bitmap, int x, int y) {
   ARGB color = 0;
-  GdipBitmapGetPixel(bitmap.Handle, x, y, &color);
+  GdipBitmapGetPixel(bitmap.Handle(), x, y, &color);
   return color;
 }
 
 TEST_F(GdipBitmap, CreateMakesATransparentArgbImage) {
   TGdipBitmap bitmap;
   bitmap.Create(3, 2);
-  EXPECT_EQ(bitmap.Width, 3);
-  EXPECT_EQ(bitmap.Height, 2);
+  EXPECT_EQ(bitmap.Width(), 3);
+  EXPECT_EQ(bitmap.Height(), 2);
   EXPECT_EQ(bitmap.DataSize(), 24);
   EXPECT_EQ(bitmap.BoundsRect().right, 3);
   PixelFormat format = 0;
-  GdipGetImagePixelFormat(bitmap.Handle, &format);
+  GdipGetImagePixelFormat(bitmap.Handle(), &format);
   EXPECT_EQ(format, PixelFormat32bppARGB);
   EXPECT_EQ(PixelAt(bitmap, 2, 1), 0u);
 }
@@ -87,28 +87,31 @@ TEST_F(GdipBitmap, ImpossibleSizesLeaveNoImage) {
     TGdipBitmap bitmap;
     bitmap.Create(2, 2);
     bitmap.SetSize(size.cx, size.cy);
-    EXPECT_EQ(bitmap.Handle, nullptr) << size.cx << "x" << size.cy;
-    EXPECT_EQ(bitmap.Width, 0);
-    EXPECT_EQ(bitmap.Height, 0);
-    bitmap.Lock();
-    EXPECT_FALSE(bitmap.Locked);
+    EXPECT_EQ(bitmap.Handle(), nullptr) << size.cx << "x" << size.cy;
+    EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 0);
+    const TGdipBitmap::TPixels pixels(bitmap);
+    EXPECT_FALSE(pixels.Locked());
+    EXPECT_EQ(pixels.Bits(), nullptr);
   }
 }
 
-TEST_F(GdipBitmap, LockGivesThePixelsAndUnlockKeepsWhatWasWritten) {
+TEST_F(GdipBitmap, PixelsGiveTheImageAndKeepWhatWasWritten) {
   TGdipBitmap bitmap;
   bitmap.Create(4, 2);
-  bitmap.Lock();
-  ASSERT_TRUE(bitmap.Locked);
-  ASSERT_NE(bitmap.Bits, nullptr);
-  EXPECT_EQ(bitmap.LockData.Width, 4u);
-  uint32_t* const bits = bitmap.Bits;
-  bitmap.Lock();
-  EXPECT_EQ(bitmap.Bits, bits) << "a second Lock changes nothing";
-  bitmap.Bits[bitmap.LockData.Stride / 4 + 3] = 0x80123456;
-  bitmap.Unlock();
-  EXPECT_FALSE(bitmap.Locked);
-  EXPECT_EQ(bitmap.Bits, nullptr);
+  {
+    const TGdipBitmap::TPixels pixels(bitmap);
+    ASSERT_TRUE(pixels.Locked());
+    ASSERT_NE(pixels.Bits(), nullptr);
+    EXPECT_EQ(pixels.Width(), 4);
+    EXPECT_EQ(pixels.Height(), 2);
+    EXPECT_EQ(pixels.Row(1), pixels.Bits() + pixels.Stride());
+    {
+      const TGdipBitmap::TPixels again(bitmap);
+      EXPECT_FALSE(again.Locked()) << "a picture is locked once at a time";
+    }
+    pixels.Row(1)[3] = 0x80123456;
+  }
   EXPECT_EQ(PixelAt(bitmap, 3, 1), 0x80123456u);
 }
 
@@ -128,10 +131,10 @@ TEST_F(GdipBitmap, ReadsPictureFilesAsArgbAndLetsThemGo) {
     WritePicture(path, c.mimeType, c.format);
     TGdipBitmap bitmap;
     bitmap.CreateFromFile(path);
-    EXPECT_EQ(bitmap.Width, 5) << c.name;
-    EXPECT_EQ(bitmap.Height, 3);
+    EXPECT_EQ(bitmap.Width(), 5) << c.name;
+    EXPECT_EQ(bitmap.Height(), 3);
     PixelFormat format = 0;
-    GdipGetImagePixelFormat(bitmap.Handle, &format);
+    GdipGetImagePixelFormat(bitmap.Handle(), &format);
     EXPECT_EQ(format, PixelFormat32bppARGB) << c.name;
     EXPECT_EQ(PixelAt(bitmap, 4, 2), 0xFFFF0000u);
     EXPECT_NEAR(AlphaOf(PixelAt(bitmap, 0, 0)), AlphaOf(c.topLeft), 1);
@@ -147,60 +150,65 @@ TEST_F(GdipBitmap, UnreadableFilesLeaveNoImage) {
     TGdipBitmap bitmap;
     bitmap.Create(2, 2);
     bitmap.CreateFromFile(folder.Utf8() + name);
-    EXPECT_EQ(bitmap.Handle, nullptr) << name;
-    EXPECT_EQ(bitmap.Width, 0);
-    EXPECT_EQ(bitmap.Height, 0);
+    EXPECT_EQ(bitmap.Handle(), nullptr) << name;
+    EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 0);
   }
 }
 
 TEST_F(GdipBitmap, CopiesAreIndependent) {
   TGdipBitmap original;
   original.Create(2, 2);
-  GdipBitmapSetPixel(original.Handle, 0, 0, 0xFF00FF00);
+  GdipBitmapSetPixel(original.Handle(), 0, 0, 0xFF00FF00);
 
   TGdipBitmap copy;
   copy.CreateFromBitmap(original);
   TGdipBitmap assigned;
   assigned.Assign(original);
   for (TGdipBitmap* made : {&copy, &assigned}) {
-    EXPECT_NE(made->Handle, original.Handle);
-    EXPECT_EQ(made->Width, 2);
+    EXPECT_NE(made->Handle(), original.Handle());
+    EXPECT_EQ(made->Width(), 2);
     EXPECT_EQ(PixelAt(*made, 0, 0), 0xFF00FF00u);
-    GdipBitmapSetPixel(made->Handle, 0, 0, 0xFFFFFFFF);
+    GdipBitmapSetPixel(made->Handle(), 0, 0, 0xFFFFFFFF);
   }
   EXPECT_EQ(PixelAt(original, 0, 0), 0xFF00FF00u);
 
-  original.AssignImage(original.Handle);
-  EXPECT_EQ(original.Width, 2) << "assigning its own image keeps the picture";
+  original.AssignImage(original.Handle());
+  EXPECT_EQ(original.Width(), 2) << "assigning its own image keeps the picture";
   EXPECT_EQ(PixelAt(original, 0, 0), 0xFF00FF00u);
   original.AssignImage(nullptr);
-  EXPECT_EQ(original.Width, 0);
+  EXPECT_EQ(original.Width(), 0);
 }
 
-TEST_F(GdipBitmap, ReplacingALockedImageUnlocksItFirst) {
+TEST_F(GdipBitmap, EndedPixelsLeaveThePictureFreeToDrawAndLockAgain) {
   TGdipBitmap bitmap;
   bitmap.Create(2, 2);
-  bitmap.Lock();
-  bitmap.Create(3, 3);
-  EXPECT_FALSE(bitmap.Locked);
-  EXPECT_EQ(bitmap.Width, 3);
-  bitmap.Lock();
-  EXPECT_TRUE(bitmap.Locked);
+  {
+    const TGdipBitmap::TPixels pixels(bitmap);
+    ASSERT_TRUE(pixels.Locked());
+  }
+  GpGraphics* graphics = nullptr;
+  ASSERT_EQ(GdipGetImageGraphicsContext(bitmap.Handle(), &graphics), Ok);
+  EXPECT_EQ(GdipGraphicsClear(graphics, 0xFF00FF00), Ok);
+  GdipDeleteGraphics(graphics);
+  const TGdipBitmap::TPixels again(bitmap);
+  ASSERT_TRUE(again.Locked());
+  EXPECT_EQ(again.Row(1)[1], 0xFF00FF00u);
 }
 
 TEST_F(GdipBitmap, MovingHandsOverTheImage) {
   TGdipBitmap first;
   first.Create(2, 3);
-  GpBitmap* const handle = first.Handle;
+  GpBitmap* const handle = first.Handle();
   TGdipBitmap second(std::move(first));
-  EXPECT_EQ(first.Handle, nullptr);
-  EXPECT_EQ(first.Width, 0);
-  EXPECT_EQ(second.Handle, handle);
+  EXPECT_EQ(first.Handle(), nullptr);
+  EXPECT_EQ(first.Width(), 0);
+  EXPECT_EQ(second.Handle(), handle);
   TGdipBitmap third;
   third.Create(1, 1);
   third = std::move(second);
-  EXPECT_EQ(third.Handle, handle);
-  EXPECT_EQ(third.Height, 3);
+  EXPECT_EQ(third.Handle(), handle);
+  EXPECT_EQ(third.Height(), 3);
 }
 
 TEST_F(GdipBitmap, TheModelsBlankBitmapIsAGdipBitmap) {
@@ -208,8 +216,8 @@ TEST_F(GdipBitmap, TheModelsBlankBitmapIsAGdipBitmap) {
   EXPECT_EQ(NewBlankBitmap(3, -1), nullptr);
   BitmapPtr blank = NewBlankBitmap(3, 2);
   ASSERT_NE(blank, nullptr);
-  EXPECT_EQ(blank->Width, 3);
-  EXPECT_EQ(blank->Height, 2);
+  EXPECT_EQ(blank->Width(), 3);
+  EXPECT_EQ(blank->Height(), 2);
   EXPECT_EQ(PixelAt(*blank, 1, 1), 0u);
 }
 

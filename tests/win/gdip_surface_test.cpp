@@ -29,10 +29,12 @@ int Channel(uint32_t pixel, int c) {
 TGdipBitmap SolidBitmap(int size, Argb color) {
   TGdipBitmap bitmap;
   bitmap.Create(size, size);
-  bitmap.Lock();
-  for (int i = 0; i < size * size; ++i)
-    bitmap.Bits[i] = color;
-  bitmap.Unlock();
+  {
+    const TGdipBitmap::TPixels pixels(bitmap);
+    for (int y = 0; pixels.Locked() && y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        pixels.Row(y)[x] = color;
+  }
   return bitmap;
 }
 

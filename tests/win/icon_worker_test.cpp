@@ -94,13 +94,13 @@ TEST_F(Thumbnails, ReduceAveragesAreasAndTransparentPixelsLendNoColour) {
   // transparent white.
   const Argb columns[] = {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0x00FFFFFF};
   TGdipBitmap picture = test::StripedPicture(columns, 2);
-  TGdipBitmap reduced = Reduce(picture.Handle, 2, 1);
-  ASSERT_EQ(reduced.Width, 2);
+  TGdipBitmap reduced = Reduce(picture.Handle(), 2, 1);
+  ASSERT_EQ(reduced.Width(), 2);
   EXPECT_EQ(PixelOf(reduced, 0, 0), 0xFFFF0000u);
   EXPECT_EQ(PixelOf(reduced, 1, 0), 0x800000FFu);
   // Not smaller: a plain copy.
-  TGdipBitmap same = Reduce(picture.Handle, 8, 8);
-  EXPECT_EQ(same.Width, 4);
+  TGdipBitmap same = Reduce(picture.Handle(), 8, 8);
+  EXPECT_EQ(same.Width(), 4);
   EXPECT_EQ(PixelOf(same, 3, 1), 0x00FFFFFFu);
 
   // Pixels without alpha (as many BMPs decode) are opaque, whatever their
@@ -130,7 +130,7 @@ TEST_F(Thumbnails, LargePhotosUseAFittingExifThumbnail) {
   };
   for (const auto& c : cases) {
     TGdipBitmap thumbnail = MakeThumbnail(Write(c.name, c.bytes), FileClass::Picture, 70, 70);
-    ASSERT_EQ(thumbnail.Width, 70) << c.name;
+    ASSERT_EQ(thumbnail.Width(), 70) << c.name;
     EXPECT_EQ(DominantChannel(PixelOf(thumbnail, 35, 35)), c.channel) << c.name;
     // The frame around it.
     EXPECT_EQ(PixelOf(thumbnail, 35, 2) >> 24, 0u) << c.name;
@@ -528,7 +528,7 @@ TEST_F(Thumbnails, AStopEndsTheStreamsReadsAndTheThumbnail) {
   EXPECT_TRUE(FAILED(stream->Read(bytes, 2, &read)));
   EXPECT_EQ(read, 0u);
   // Nothing is made for a request that is told to stop.
-  EXPECT_EQ(MakeThumbnail(path, FileClass::Picture, 70, 70, stop.get_token()).Handle, nullptr);
+  EXPECT_EQ(MakeThumbnail(path, FileClass::Picture, 70, 70, stop.get_token()).Handle(), nullptr);
   EXPECT_EQ(LoadPhotoSource(path, 68, 62, stop.get_token()).width, 0);
 }
 

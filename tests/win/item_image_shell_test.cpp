@@ -79,10 +79,10 @@ class ShellIconPicture : public ::testing::Test {
 
 TEST_F(ShellIconPicture, IsTheShellsIconAtItsSizeAndStretchedToOthers) {
   TGdipBitmap expected = ShellIcon();
-  ASSERT_EQ(expected.Width, 32);
+  ASSERT_EQ(expected.Width(), 32);
   TGdipBitmap same = MakeShellIconPicture(text_, 32, 32);
-  ASSERT_EQ(same.Width, 32);
-  ASSERT_EQ(same.Height, 32);
+  ASSERT_EQ(same.Width(), 32);
+  ASSERT_EQ(same.Height(), 32);
   bool anyOpaque = false;
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
@@ -92,8 +92,8 @@ TEST_F(ShellIconPicture, IsTheShellsIconAtItsSizeAndStretchedToOthers) {
   }
   EXPECT_TRUE(anyOpaque);
   TGdipBitmap larger = MakeShellIconPicture(text_, 48, 48);
-  ASSERT_EQ(larger.Width, 48);
-  EXPECT_EQ(larger.Height, 48);
+  ASSERT_EQ(larger.Width(), 48);
+  EXPECT_EQ(larger.Height(), 48);
   int opaque = 0;
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x)

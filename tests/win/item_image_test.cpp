@@ -52,7 +52,7 @@ class ItemImage : public ::testing::Test {
     BitmapPtr picture = test::SolidPicture(3, 3, colour);
     CLSID png{};
     GetEncoderClsid("image/png", png);
-    GdipSaveImageToFile(picture->Handle, Widen(path).c_str(), &png, nullptr);
+    GdipSaveImageToFile(picture->Handle(), Widen(path).c_str(), &png, nullptr);
     return path;
   }
 
@@ -93,7 +93,7 @@ TEST_F(ItemImage, AnExistingCustomIconWinsOverEveryOtherRule) {
     BitmapPtr image;
     Load(image, path, icon);
     ASSERT_TRUE(image) << path;
-    EXPECT_EQ(image->Width, 3) << path;
+    EXPECT_EQ(image->Width(), 3) << path;
     EXPECT_EQ(PixelOf(*image, 1, 1), 0xFF00FF00u) << path;
   }
   EXPECT_EQ(worker_.Outstanding(), 0u);
@@ -116,7 +116,7 @@ TEST_F(ItemImage, SkinPicturesAreCopiesForFoldersAndSpecialItems) {
     Load(image, c.path, folder_.Utf8() + "missing.png");
     ASSERT_TRUE(image) << c.path;
     EXPECT_EQ(PixelOf(*image, 0, 0), ElementColour(c.element)) << c.path;
-    EXPECT_NE(image->Handle, skins_.GetImage(c.element).Handle) << c.path;
+    EXPECT_NE(image->Handle(), skins_.GetImage(c.element).Handle()) << c.path;
   }
 }
 
@@ -130,8 +130,8 @@ TEST_F(ItemImage, OtherFilesGetAPlaceholderOfTheShellIconSizeAndARequest) {
     BitmapPtr image;
     Load(image, text);
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width, 32);
-    EXPECT_EQ(image->Height, 32);
+    EXPECT_EQ(image->Width(), 32);
+    EXPECT_EQ(image->Height(), 32);
     EXPECT_EQ(PixelOf(*image, 16, 16), ElementColour(SkinElement::Unknow));
     EXPECT_EQ(worker_.Outstanding(), 1u);
     worker_.WithdrawBitmap(image.get());
@@ -153,8 +153,8 @@ TEST_F(ItemImage, PicturesAndVideosGetAPlaceholderOfTheThumbnailSizeAndARequest)
     BitmapPtr image;
     Load(image, folder_.Utf8() + c.name);
     ASSERT_TRUE(image) << c.name;
-    EXPECT_EQ(image->Width, c.size) << c.name;
-    EXPECT_EQ(image->Height, c.size) << c.name;
+    EXPECT_EQ(image->Width(), c.size) << c.name;
+    EXPECT_EQ(image->Height(), c.size) << c.name;
     EXPECT_EQ(PixelOf(*image, c.size / 2, c.size / 2), ElementColour(SkinElement::Unknow));
     EXPECT_EQ(worker_.Outstanding(), 1u) << c.name;
     // Loading the picture again withdraws the request for the old bitmap.
@@ -178,9 +178,9 @@ TEST_F(ItemImage, ABatchGivesEachItemItsOwnCopyOfTheSamePictures) {
     LoadItemImage(first, path, {}, &item_, nullptr, batched);
     LoadItemImage(second, path, {}, &item_, nullptr, batched);
     ASSERT_TRUE(alone && first && second) << name;
-    EXPECT_NE(first->Handle, second->Handle) << name;
+    EXPECT_NE(first->Handle(), second->Handle()) << name;
     for (TGdipBitmap* picture : {first.get(), second.get()}) {
-      EXPECT_EQ(picture->Width, alone->Width) << name;
+      EXPECT_EQ(picture->Width(), alone->Width()) << name;
       EXPECT_EQ(PixelOf(*picture, 1, 1), PixelOf(*alone, 1, 1)) << name;
     }
     for (TGdipBitmap* picture : {alone.get(), first.get(), second.get()})

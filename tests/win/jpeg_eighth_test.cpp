@@ -35,26 +35,27 @@ constexpr int kHeight = 403;
 TGdipBitmap PhotoLike(int width, int height) {
   TGdipBitmap photo;
   photo.Create(width, height);
-  photo.Lock();
-  unsigned noise = 12345;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      noise = noise * 1103515245u + 12345u;
-      const int grain = static_cast<int>(noise >> 28);
-      const auto r = static_cast<uint8_t>(40 + x * 160 / width + grain);
-      const auto g = static_cast<uint8_t>(40 + y * 160 / height + grain);
-      const auto b = static_cast<uint8_t>(200 - (x + y) * 150 / (width + height) + grain);
-      photo.Bits[y * width + x] = RgbToArgb(r, g, b);
+  {
+    const TGdipBitmap::TPixels pixels(photo);
+    unsigned noise = 12345;
+    for (int y = 0; pixels.Locked() && y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        noise = noise * 1103515245u + 12345u;
+        const int grain = static_cast<int>(noise >> 28);
+        const auto r = static_cast<uint8_t>(40 + x * 160 / width + grain);
+        const auto g = static_cast<uint8_t>(40 + y * 160 / height + grain);
+        const auto b = static_cast<uint8_t>(200 - (x + y) * 150 / (width + height) + grain);
+        pixels.Row(y)[x] = RgbToArgb(r, g, b);
+      }
     }
   }
-  photo.Unlock();
   return photo;
 }
 
 std::string SaveJpeg(TGdipBitmap& picture, const std::string& path) {
   CLSID jpeg{};
   GetEncoderClsid("image/jpeg", jpeg);
-  GdipSaveImageToFile(picture.Handle, Widen(path).c_str(), &jpeg, nullptr);
+  GdipSaveImageToFile(picture.Handle(), Widen(path).c_str(), &jpeg, nullptr);
   return path;
 }
 
@@ -63,13 +64,13 @@ int Channel(uint32_t pixel, int c) {
 }
 
 // The mean of each channel over the visible pixels of one 8 x 8 block.
-std::array<int, 3> BlockMean(const TGdipBitmap& whole, int bx, int by) {
+std::array<int, 3> BlockMean(const TGdipBitmap::TPixels& whole, int bx, int by) {
   std::array<int, 3> sum{};
   int count = 0;
-  for (int y = by * 8; y < std::min(by * 8 + 8, whole.Height); ++y)
-    for (int x = bx * 8; x < std::min(bx * 8 + 8, whole.Width); ++x, ++count)
+  for (int y = by * 8; y < std::min(by * 8 + 8, whole.Height()); ++y)
+    for (int x = bx * 8; x < std::min(bx * 8 + 8, whole.Width()); ++x, ++count)
       for (int c = 0; c < 3; ++c)
-        sum[c] += Channel(whole.Bits[y * (whole.LockData.Stride / 4) + x], c);
+        sum[c] += Channel(whole.Row(y)[x], c);
   for (int& s : sum)
     s = (s + count / 2) / count;
   return sum;
@@ -93,13 +94,14 @@ TEST_F(JpegEighthOnWindows, BlocksAgreeWithTheWholeDecode) {
 
   TGdipBitmap whole;
   whole.CreateFromFile(path);
-  ASSERT_EQ(whole.Width, kWidth);
-  whole.Lock();
+  ASSERT_EQ(whole.Width(), kWidth);
+  const TGdipBitmap::TPixels pixels(whole);
+  ASSERT_TRUE(pixels.Locked());
   std::array<int, 3> worst{};
   std::array<int, 3> bias{};
   for (int by = 0; by < eighth.height; ++by) {
     for (int bx = 0; bx < eighth.width; ++bx) {
-      const std::array<int, 3> mean = BlockMean(whole, bx, by);
+      const std::array<int, 3> mean = BlockMean(pixels, bx, by);
       for (int c = 0; c < 3; ++c) {
         const int d = Channel(eighth.pixels[by * eighth.width + bx], c) - mean[c];
         worst[c] = std::max(worst[c], std::abs(d));
@@ -107,7 +109,6 @@ TEST_F(JpegEighthOnWindows, BlocksAgreeWithTheWholeDecode) {
       }
     }
   }
-  whole.Unlock();
   const int blocks = eighth.width * eighth.height;
   for (int c = 0; c < 3; ++c) {
     EXPECT_LE(worst[c], 6) << "channel " << c;
@@ -118,16 +119,16 @@ TEST_F(JpegEighthOnWindows, BlocksAgreeWithTheWholeDecode) {
 // The largest difference of any channel of any pixel; 256 for pictures
 // of different sizes.
 int WorstDifference(TGdipBitmap& a, TGdipBitmap& b) {
-  if (a.Width != b.Width || a.Height != b.Height)
+  if (a.Width() != b.Width() || a.Height() != b.Height())
     return 256;
-  a.Lock();
-  b.Lock();
+  const TGdipBitmap::TPixels pixelsA(a);
+  const TGdipBitmap::TPixels pixelsB(b);
   int worst = 0;
-  for (int i = 0; i < a.Width * a.Height; ++i)
-    for (int c = 0; c < 4; ++c)
-      worst = std::max(worst, std::abs(Channel(a.Bits[i], c) - Channel(b.Bits[i], c)));
-  b.Unlock();
-  a.Unlock();
+  for (int y = 0; pixelsA.Locked() && pixelsB.Locked() && y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      for (int c = 0; c < 4; ++c)
+        worst = std::max(worst,
+                         std::abs(Channel(pixelsA.Row(y)[x], c) - Channel(pixelsB.Row(y)[x], c)));
   return worst;
 }
 
@@ -144,7 +145,7 @@ TGdipBitmap ReducedEighth(const std::string& path, int width, int height) {
 TGdipBitmap ReducedWhole(const std::string& path, int width, int height) {
   TGdipBitmap whole;
   whole.CreateFromFile(path);
-  return Reduce(whole.Handle, width, height);
+  return Reduce(whole.Handle(), width, height);
 }
 
 // A large photograph is drawn from its eighth, a small one (whose eighth
@@ -165,8 +166,8 @@ TEST_F(JpegEighthOnWindows, LargePhotographsAreDrawnFromTheEighth) {
     PhotoSource source = LoadPhotoSource(path, 68, 62);
     ASSERT_EQ(source.width, c.width);
     ASSERT_EQ(source.height, c.height);
-    const int w = source.pixels.Width;
-    const int h = source.pixels.Height;
+    const int w = source.pixels.Width();
+    const int h = source.pixels.Height();
     TGdipBitmap fromEighth = ReducedEighth(path, w, h);
     TGdipBitmap fromWhole = ReducedWhole(path, w, h);
     EXPECT_EQ(WorstDifference(source.pixels, c.fromEighth ? fromEighth : fromWhole), 0) << c.width;

@@ -37,8 +37,8 @@ TEST(LaunchSpecialItemsTest, EachItemGetsItsCaptionShellPathAndACopyOfItsPicture
     EXPECT_EQ(fields.FollowUp, c.followUp);
     const TGdipBitmap* image = fields.Image.get();
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->Width, skins.GetImage(c.picture).Width);
-    EXPECT_NE(image->Handle, skins.GetImage(c.picture).Handle) << "must be a copy";
+    EXPECT_EQ(image->Width(), skins.GetImage(c.picture).Width());
+    EXPECT_NE(image->Handle(), skins.GetImage(c.picture).Handle()) << "must be a copy";
 
     TDockList items;
     TDock& item = *items.AppendItem(ItemKind::Normal);

@@ -72,9 +72,9 @@ TEST_F(LaunchTrashTest, ReportsOnlyTransitionsAndGivesTrashItemsTheirOwnPicture)
         continue;
       }
       ASSERT_NE(item->Image, nullptr);
-      EXPECT_EQ(item->Image->Width, step.side);
+      EXPECT_EQ(item->Image->Width(), step.side);
       for (const TGdipBitmap& skinImage : skins_.Images)
-        EXPECT_NE(item->Image->Handle, skinImage.Handle) << "must be a copy";
+        EXPECT_NE(item->Image->Handle(), skinImage.Handle()) << "must be a copy";
     }
     EXPECT_EQ(program_->Image, nullptr);
   }

@@ -18,10 +18,12 @@ inline int Channel(uint32_t pixel, int c) {
 
 inline BitmapPtr SolidPicture(int width, int height, Argb color) {
   BitmapPtr picture = NewBlankBitmap(width, height);
-  picture->Lock();
-  for (int i = 0; i < width * height; ++i)
-    picture->Bits[i] = color;
-  picture->Unlock();
+  {
+    const TGdipBitmap::TPixels pixels(*picture);
+    for (int y = 0; pixels.Locked() && y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        pixels.Row(y)[x] = color;
+  }
   return picture;
 }
 
@@ -30,20 +32,19 @@ template <size_t N>
 TGdipBitmap StripedPicture(const Argb (&columns)[N], int height) {
   TGdipBitmap picture;
   picture.Create(static_cast<int>(N), height);
-  picture.Lock();
-  for (int y = 0; y < height; ++y)
-    for (size_t x = 0; x < N; ++x)
-      picture.Bits[y * static_cast<int>(N) + x] = columns[x];
-  picture.Unlock();
+  {
+    const TGdipBitmap::TPixels pixels(picture);
+    for (int y = 0; pixels.Locked() && y < height; ++y)
+      for (size_t x = 0; x < N; ++x)
+        pixels.Row(y)[x] = columns[x];
+  }
   return picture;
 }
 
 // A pixel of a picture as ARGB.
 inline uint32_t PixelOf(TGdipBitmap& picture, int x, int y) {
-  picture.Lock();
-  const uint32_t pixel = picture.Bits[y * (picture.LockData.Stride / 4) + x];
-  picture.Unlock();
-  return pixel;
+  const TGdipBitmap::TPixels pixels(picture);
+  return pixels.Row(y)[x];
 }
 
 inline uint32_t PixelOf(const TGdipDIB& surface, int x, int y) {

@@ -90,14 +90,14 @@ TEST_F(ShellGdiplus, WallpaperPictureIsWrittenAsBmpAndABadPictureLeavesTheOldOne
   BitmapPtr red = test::SolidPicture(4, 3, 0xFFFF0000);
   CLSID pngEncoder{};
   ASSERT_GE(GetEncoderClsid("image/png", pngEncoder), 0);
-  ASSERT_EQ(GdipSaveImageToFile(red->Handle, Widen(png).c_str(), &pngEncoder, nullptr), Ok);
+  ASSERT_EQ(GdipSaveImageToFile(red->Handle(), Widen(png).c_str(), &pngEncoder, nullptr), Ok);
 
   ASSERT_TRUE(SavePictureAsBmp(png, target));
   const auto bytes = io::ReadWholeFile(target).bytes;
   EXPECT_EQ(bytes.substr(0, 2), "BM");
   TGdipBitmap written;
   written.CreateFromFile(target);
-  EXPECT_EQ(written.Width, 4);
+  EXPECT_EQ(written.Width(), 4);
   EXPECT_EQ(test::PixelOf(written, 3, 2), 0xFFFF0000u);
 
   ASSERT_TRUE(io::WriteWholeFile(png, "not a picture"));
@@ -110,7 +110,7 @@ TEST_F(ShellGdiplus, FitTextToWidthCutsOneCharacterPastTheLimit) {
   canvas.Create(200, 50);
   GpStatus status = Ok;
   const auto graphics =
-      MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext, canvas.Handle);
+      MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext, canvas.Handle());
   const auto family = MakeGdip<GdipFontFamilyOwner>(status, GdipCreateFontFamilyFromName, L"Arial",
                                                     static_cast<GpFontCollection*>(nullptr));
   const auto font =

@@ -186,8 +186,8 @@ TEST_F(VideoFrame, GrabsTheMiddleFrameOfAnUncompressedAvi) {
 
   TGdipBitmap frame;
   ASSERT_TRUE(GrabVideoFrame(frame, path));
-  EXPECT_EQ(frame.Width, 64);
-  EXPECT_EQ(frame.Height, 48);
+  EXPECT_EQ(frame.Width(), 64);
+  EXPECT_EQ(frame.Height(), 48);
   EXPECT_EQ(PixelOf(frame, 32, 24), 0xFF00FF00u);
   EXPECT_EQ(PixelOf(frame, 0, 0), 0xFF00FF00u);
 }
@@ -210,8 +210,8 @@ TEST_F(VideoFrame, GrabsTheMiddleFrameOfEncodedVideos) {
     ASSERT_FALSE(path.empty()) << "ffmpeg did not make " << f.name;
     TGdipBitmap frame;
     ASSERT_TRUE(GrabVideoFrame(frame, path)) << f.name;
-    EXPECT_EQ(frame.Width, 96) << f.name;
-    EXPECT_EQ(frame.Height, 64) << f.name;
+    EXPECT_EQ(frame.Width(), 96) << f.name;
+    EXPECT_EQ(frame.Height(), 64) << f.name;
     EXPECT_EQ(DominantChannel(PixelOf(frame, 48, 32)), kGreen) << f.name;
   }
 }
@@ -223,7 +223,7 @@ TEST_F(VideoFrame, AFileThatIsNoVideoGivesNoFrame) {
     TGdipBitmap frame;
     frame.Create(2, 2);
     EXPECT_FALSE(GrabVideoFrame(frame, path)) << path;
-    EXPECT_EQ(frame.Handle, nullptr);
+    EXPECT_EQ(frame.Handle(), nullptr);
   }
 }
 
@@ -270,7 +270,7 @@ TEST_F(VideoFrame, CopiesOnlyFramesTheBufferHolds) {
     TGdipBitmap untouched;
     untouched.Create(1, 1);
     EXPECT_FALSE(CopyDibFrame(bad, bits.data(), c.size, untouched)) << c.name;
-    EXPECT_EQ(untouched.Width, 1) << c.name;
+    EXPECT_EQ(untouched.Width(), 1) << c.name;
   }
   std::vector<BYTE> packed(sizeof header + bits.size());
   std::memcpy(packed.data(), &header, sizeof header);

@@ -41,7 +41,7 @@ class SkinLoaderTest : public ::testing::Test {
 std::vector<std::vector<uint32_t>> PixelsOf(const TSkinLoader& skins) {
   std::vector<std::vector<uint32_t>> pixels;
   for (const TGdipBitmap& image : skins.Images)
-    pixels.push_back(win::ArgbPixelsOf(image.Handle, image.Width, image.Height));
+    pixels.push_back(win::ArgbPixelsOf(image.Handle(), image.Width(), image.Height()));
   return pixels;
 }
 
@@ -98,8 +98,8 @@ TEST_F(SkinLoaderTest, ShippedPackageLoadsEveryElementAtItsDrawnSize) {
     std::string name(kSkinElementNames[i]);
     PngSize drawn = ReadPngSize(art + name + ".png");
     ASSERT_GT(drawn.width, 0) << name;
-    EXPECT_EQ(skins.Images[i].Width, drawn.width) << name;
-    EXPECT_EQ(skins.Images[i].Height, drawn.height) << name;
+    EXPECT_EQ(skins.Images[i].Width(), drawn.width) << name;
+    EXPECT_EQ(skins.Images[i].Height(), drawn.height) << name;
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(SkinLoaderTest, AFailedLoadLeavesNothingLoaded) {
   EXPECT_FALSE(skins.Load(folder.Utf8() + "bad.kdsk", folder.Utf8() + "Current\\"));
   EXPECT_FALSE(skins.Loaded);
   EXPECT_EQ(skins.FileName, folder.Utf8() + "bad.kdsk");
-  EXPECT_EQ(skins.Images[0].Handle, nullptr);
+  EXPECT_EQ(skins.Images[0].Handle(), nullptr);
 }
 
 TEST_F(SkinLoaderTest, StartupFallsBackToTheFirstPackageAndRemembersIt) {
@@ -154,7 +154,8 @@ TEST_F(SkinLoaderTest, StartupUnpacksIntoThePrivateFolderWhenTheProgramsCannotBe
   EXPECT_TRUE(skins.Loaded);
   EXPECT_EQ(skins.Folder, privateFolder);
   EXPECT_TRUE(io::FileExists(privateFolder + "Poof.png"));
-  EXPECT_EQ(skins.GetImage(SkinElement::Poof).Width, ReadPngSize(privateFolder + "Poof.png").width);
+  EXPECT_EQ(skins.GetImage(SkinElement::Poof).Width(),
+            ReadPngSize(privateFolder + "Poof.png").width);
   EXPECT_EQ(settings.ReadString("skin", ""), "Skins\\Default.kdsk");
 }
 

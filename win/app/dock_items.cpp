@@ -14,7 +14,7 @@ namespace {
 // Every item starts with 1 x 1 blank pictures; composing gives them the size
 // the item is drawn at.
 bool IsComposed(const TDock& item) {
-  return item.DisplayImage && item.DisplayImage->Width > 1;
+  return item.DisplayImage && item.DisplayImage->Width() > 1;
 }
 
 // Composing an item costs milliseconds, and a dock wider than its window

@@ -93,9 +93,9 @@ void TDockRenderer::ForgetGoneItems() {
 
 void TDockRenderer::EraseOutsidePanel() {
   const int left = context_.State.PanelLeft;
-  const int innerLeft = left + context_.Skin.GetImage(SkinElement::LeftBorder).Width;
+  const int innerLeft = left + context_.Skin.GetImage(SkinElement::LeftBorder).Width();
   const int innerRight =
-      left + context_.State.PanelWidth - context_.Skin.GetImage(SkinElement::RightBorder).Width;
+      left + context_.State.PanelWidth - context_.Skin.GetImage(SkinElement::RightBorder).Width();
   const int height = IconSurface.Height();
   Erase(RECT{0, 0, innerLeft, height});
   Erase(RECT{innerRight, 0, IconSurface.Width(), height});

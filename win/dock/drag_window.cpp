@@ -50,7 +50,7 @@ void TfrmMove::ShowItem(const TDock& item) {
   HideWindow();
   shownItem_ = &item;
   const TGdipBitmap& picture = *item.DisplayImage;
-  Surface.SetSize(std::max(picture.Width, 1), std::max(picture.Height, 1));
+  Surface.SetSize(std::max(picture.Width(), 1), std::max(picture.Height(), 1));
   Surface.Clear();
   Surface.SetAlpha(moveOpacity_());
   Surface.SetBrightness(kCarriedBrightness);
@@ -96,8 +96,8 @@ void TfrmMove::Follow(int x, int y) {
 
 void TfrmMove::PlaceCentredOn(const TDock& item, POINT screen, POINT client) {
   const TGdipBitmap& picture = *item.DisplayImage;
-  ::SetWindowPos(Handle(), nullptr, screen.x - picture.Width / 2, screen.y - picture.Height / 2, 0,
-                 0, kPlaceOnly);
+  ::SetWindowPos(Handle(), nullptr, screen.x - picture.Width() / 2, screen.y - picture.Height() / 2,
+                 0, 0, kPlaceOnly);
   lastPoint_ = client;
 }
 
@@ -118,10 +118,10 @@ void TfrmMove::EndGlide() {
 void TfrmMove::DrawPoofFrame() {
   Surface.Clear();
   const TGdipBitmap& poof = skin_.GetImage(SkinElement::Poof);
-  const int band = poof.Height / kPoofFrames;
+  const int band = poof.Height() / kPoofFrames;
   if (band <= 0)
     return;
-  const RECT source{0, poofFrame_ * band, poof.Width, (poofFrame_ + 1) * band};
+  const RECT source{0, poofFrame_ * band, poof.Width(), (poofFrame_ + 1) * band};
   Surface.DrawBitmap(Surface.BoundsRect(), poof, source);
 }
 

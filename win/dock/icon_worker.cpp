@@ -45,8 +45,8 @@ namespace {
 
 // Into the target's own image, which the dock may be drawing already.
 bool CopyPixels(const TGdipBitmap& from, const TGdipBitmap& to) {
-  return from.Width == to.Width && from.Height == to.Height &&
-         CopyArgbPixels(from.Handle, to.Handle, from.Width, from.Height);
+  return from.Width() == to.Width() && from.Height() == to.Height() &&
+         CopyArgbPixels(from.Handle(), to.Handle(), from.Width(), from.Height());
 }
 
 }  // namespace
@@ -146,8 +146,8 @@ void TIconWorker::Add(TGdipBitmap& bitmap, const std::string& fileName, FileClas
   request->Kind = kind;
   request->Dock = dock;
   request->Stack = stack;
-  request->Width = bitmap.Width;
-  request->Height = bitmap.Height;
+  request->Width = bitmap.Width();
+  request->Height = bitmap.Height();
   state_->live.push_back(request);
   bool paused = false;
   {

@@ -22,11 +22,11 @@ using GdipLineBrushOwner = GdipOwner<GpLineGradient, DeleteLineBrush>;
 constexpr float kArc = 7;
 
 void Clear(const TGdipBitmap& target) {
-  const TBitsLock pixels(target.Handle, target.Width, target.Height, ImageLockModeWrite);
+  const TBitsLock pixels(target.Handle(), target.Width(), target.Height(), ImageLockModeWrite);
   if (!pixels.Locked())
     return;
-  for (int y = 0; y < target.Height; ++y)
-    std::memset(pixels.Row(y), 0, static_cast<size_t>(target.Width) * 4);
+  for (int y = 0; y < target.Height(); ++y)
+    std::memset(pixels.Row(y), 0, static_cast<size_t>(target.Width()) * 4);
 }
 
 void DrawFrame(GpGraphics* graphics, float w, float h) {
@@ -52,12 +52,12 @@ void DrawFrame(GpGraphics* graphics, float w, float h) {
 }
 
 void DrawPhoto(GpGraphics* graphics, int w, int h, const PhotoSource& source) {
-  if (source.width <= 0 || source.height <= 0 || source.pixels.Handle == nullptr)
+  if (source.width <= 0 || source.height <= 0 || source.pixels.Handle() == nullptr)
     return;
   const PhotoPlacement place = PlacePhoto(w, h, source.width, source.height);
-  GdipDrawImageRectRect(graphics, source.pixels.Handle, place.x, place.y, place.width, place.height,
-                        0, 0, static_cast<REAL>(source.pixels.Width),
-                        static_cast<REAL>(source.pixels.Height), UnitPixel, nullptr, nullptr,
+  GdipDrawImageRectRect(graphics, source.pixels.Handle(), place.x, place.y, place.width,
+                        place.height, 0, 0, static_cast<REAL>(source.pixels.Width()),
+                        static_cast<REAL>(source.pixels.Height()), UnitPixel, nullptr, nullptr,
                         nullptr);
 }
 
@@ -94,14 +94,14 @@ void DrawFramedPhoto(TGdipBitmap& target, const PhotoSource& source) {
   Clear(target);
   GpStatus status = Ok;
   const auto graphics =
-      MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext, target.Handle);
+      MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext, target.Handle());
   if (!graphics)
     return;
   GdipSetSmoothingMode(graphics.get(), SmoothingModeAntiAlias);
-  const auto w = static_cast<float>(target.Width);
-  const auto h = static_cast<float>(target.Height);
+  const auto w = static_cast<float>(target.Width());
+  const auto h = static_cast<float>(target.Height());
   DrawFrame(graphics.get(), w, h);
-  DrawPhoto(graphics.get(), target.Width, target.Height, source);
+  DrawPhoto(graphics.get(), target.Width(), target.Height(), source);
   DrawGloss(graphics.get(), w, h);
 }
 
@@ -109,7 +109,7 @@ TGdipBitmap MakeThumbnail(const std::string& fileName, FileClass kind, int width
                           std::stop_token stop) {
   TGdipBitmap thumbnail;
   thumbnail.Create(width, height);
-  if (thumbnail.Handle == nullptr)
+  if (thumbnail.Handle() == nullptr)
     return thumbnail;
   const PhotoSource source = kind == FileClass::Video
                                  ? LoadVideoSource(fileName, width - 2, height - 8, stop)

@@ -103,7 +103,7 @@ TGdipBitmap Average(const BitmapData& source, Layout layout, int targetWidth, in
   TGdipBitmap target;
   target.Create(targetWidth, targetHeight);
   {
-    const TBitsLock pixels(target.Handle, targetWidth, targetHeight, ImageLockModeWrite);
+    const TBitsLock pixels(target.Handle(), targetWidth, targetHeight, ImageLockModeWrite);
     if (!pixels.Locked() || !AverageInto(source, layout, pixels, targetWidth, targetHeight, stop))
       return {};
   }
@@ -188,7 +188,7 @@ PhotoSource FromJpegEighth(TPictureFile& file, int boxWidth, int boxHeight,
   if (!wrapped)
     return {};
   PhotoSource source{Reduce(wrapped.get(), drawn.cx, drawn.cy, stop), picture.cx, picture.cy};
-  if (source.pixels.Handle == nullptr)
+  if (source.pixels.Handle() == nullptr)
     return {};
   return source;
 }
@@ -200,7 +200,7 @@ PhotoSource FromPicture(GpBitmap* picture, int boxWidth, int boxHeight,
     return {};
   const SIZE drawn = DrawnSize(boxWidth, boxHeight, size);
   PhotoSource source{Reduce(picture, drawn.cx, drawn.cy, stop), size.cx, size.cy};
-  if (source.pixels.Handle == nullptr)
+  if (source.pixels.Handle() == nullptr)
     return {};
   return source;
 }
@@ -263,7 +263,7 @@ PhotoSource LoadVideoSource(const std::string& path, int boxWidth, int boxHeight
   TGdipBitmap frame;
   if (!GrabVideoFrame(frame, path, stop) || stop.stop_requested())
     return {};
-  return FromPicture(frame.Handle, boxWidth, boxHeight, stop);
+  return FromPicture(frame.Handle(), boxWidth, boxHeight, stop);
 }
 
 }  // namespace qv::win

@@ -77,7 +77,7 @@ const TGdipBitmap* SourceOf(const TDock& item, const RenderContext& context,
 // than the icon, so the icon seems to float over the 3D shelf.
 void DrawShadow(GpGraphics* graphics, const TGdipBitmap& source, const PictureBox& box,
                 const int* growStep) {
-  const GdipImageOwner small = Thumbnail(source.Handle, box.Width / 3, box.Depth / 3);
+  const GdipImageOwner small = Thumbnail(source.Handle(), box.Width / 3, box.Depth / 3);
   const GdipImageAttributesOwner silhouette = MatrixAttributes(SilhouetteMatrix(kShadowAlpha));
   RECT target{0, 0, box.Width, box.Bottom - kShadowCut};
   if (growStep != nullptr)
@@ -98,36 +98,36 @@ void ComposeDisplay(TDock& item, const TGdipBitmap& source, const PictureBox& bo
   RECT target{0, kIconTop, box.Width, box.Bottom};
   if (growStep != nullptr)
     target = GrownBox(target, *growStep);
-  DrawWhole(graphics.get(), source.Handle, target, openStack.get());
+  DrawWhole(graphics.get(), source.Handle(), target, openStack.get());
 }
 
 // The mirror: the picture shrunk to b percent and stretched back, which
 // blurs it (b = 0 keeps it sharp), then turned upside down.
 void ComposeReflection(TDock& item, int blurPercent) {
   const TGdipBitmap& display = *item.DisplayImage;
-  item.ReflectionImage = BlankPicture(display.Width, display.Height);
+  item.ReflectionImage = BlankPicture(display.Width(), display.Height());
   {
     const GdipGraphicsOwner graphics = OpenGraphics(*item.ReflectionImage);
     GdipSetSmoothingMode(graphics.get(), SmoothingModeAntiAlias);
     GdipSetInterpolationMode(graphics.get(), InterpolationModeHighQualityBilinear);
     GdipImageOwner small;
-    GpImage* image = display.Handle;
+    GpImage* image = display.Handle();
     if (blurPercent > 0) {
-      small = Thumbnail(image, static_cast<int>(RoundHalfEven(display.Width * blurPercent, 100)),
-                        static_cast<int>(RoundHalfEven(display.Height * blurPercent, 100)));
+      small = Thumbnail(image, static_cast<int>(RoundHalfEven(display.Width() * blurPercent, 100)),
+                        static_cast<int>(RoundHalfEven(display.Height() * blurPercent, 100)));
       image = small ? small.get() : image;
     }
-    DrawWhole(graphics.get(), image, RECT{0, 0, display.Width, display.Height});
+    DrawWhole(graphics.get(), image, RECT{0, 0, display.Width(), display.Height()});
   }
-  GdipImageRotateFlip(item.ReflectionImage->Handle, RotateNoneFlipY);
+  GdipImageRotateFlip(item.ReflectionImage->Handle(), RotateNoneFlipY);
 }
 
 void ComposeSeparator(TDock& item, const RenderContext& context) {
   const TGdipBitmap& separator = context.Skin.GetImage(SkinElement::Break);
   const int depth = context.Options.Dock3D ? kSeparator3DHeight : context.State.IconSize;
-  item.DisplayImage = BlankPicture(separator.Width, depth);
+  item.DisplayImage = BlankPicture(separator.Width(), depth);
   const GdipGraphicsOwner graphics = OpenGraphics(*item.DisplayImage);
-  DrawWhole(graphics.get(), separator.Handle, item.DisplayImage->BoundsRect());
+  DrawWhole(graphics.get(), separator.Handle(), item.DisplayImage->BoundsRect());
 }
 
 void ComposeItem(TDock& item, const RenderContext& context, const RenderHooks& hooks) {

@@ -56,7 +56,7 @@ void TItemEnvironment::RequestEntryPicture(TDock& stack, TStack& entry) {
 BitmapPtr TItemEnvironment::LoadPicture(const std::string& path) {
   BitmapPtr picture(new TGdipBitmap());
   picture->CreateFromFile(path);
-  if (picture->Width == 0)
+  if (picture->Width() == 0)
     return nullptr;
   return picture;
 }

@@ -45,12 +45,13 @@ BitmapPtr StretchedUnknow(int size, const TSkinLoader& skins) {
   const TGdipBitmap& unknown = skins.GetImage(SkinElement::Unknow);
   GpStatus status = Ok;
   const auto graphics = image ? MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext,
-                                                            static_cast<GpImage*>(image->Handle))
+                                                            static_cast<GpImage*>(image->Handle()))
                               : GdipGraphicsOwner();
-  if (graphics && unknown.Handle != nullptr)
-    GdipDrawImageRectRect(graphics.get(), unknown.Handle, 0, 0, static_cast<REAL>(size),
-                          static_cast<REAL>(size), 0, 0, static_cast<REAL>(unknown.Width),
-                          static_cast<REAL>(unknown.Height), UnitPixel, nullptr, nullptr, nullptr);
+  if (graphics && unknown.Handle() != nullptr)
+    GdipDrawImageRectRect(graphics.get(), unknown.Handle(), 0, 0, static_cast<REAL>(size),
+                          static_cast<REAL>(size), 0, 0, static_cast<REAL>(unknown.Width()),
+                          static_cast<REAL>(unknown.Height()), UnitPixel, nullptr, nullptr,
+                          nullptr);
   return image;
 }
 

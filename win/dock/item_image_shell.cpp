@@ -23,9 +23,9 @@ TGdipBitmap MakeShellIconPicture(const std::string& path, int width, int height)
   }
   picture.Create(width, height);
   GpStatus status = Ok;
-  const auto graphics = picture.Handle != nullptr
+  const auto graphics = picture.Handle() != nullptr
                             ? MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext,
-                                                          static_cast<GpImage*>(picture.Handle))
+                                                          static_cast<GpImage*>(picture.Handle()))
                             : GdipGraphicsOwner();
   if (graphics) {
     GdipSetInterpolationMode(graphics.get(), InterpolationModeHighQualityBicubic);

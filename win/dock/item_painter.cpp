@@ -95,19 +95,19 @@ void TDockRenderer::DrawPicture(TScaledPicture& kept, const TGdipBitmap& picture
 
 void TDockRenderer::DrawSeparator(const TDock& item, SlotPictures& kept, const RECT& slot) {
   const TGdipBitmap& picture = *item.DisplayImage;
-  const int x = slot.left + (Width(slot) - picture.Width) / 2;
+  const int x = slot.left + (Width(slot) - picture.Width()) / 2;
   int bottom = DockHeightOf(context_);
   if (!context_.Options.Dock3D)
     bottom -= kFlatSeparatorLift;
-  DrawPicture(kept.Display, picture, RECT{x, bottom - picture.Height, x + picture.Width, bottom},
-              255, 1.0f);
+  DrawPicture(kept.Display, picture,
+              RECT{x, bottom - picture.Height(), x + picture.Width(), bottom}, 255, 1.0f);
 }
 
 void TDockRenderer::DrawIndicator(const TDock& item, SlotPictures& kept, const RECT& icon) {
   const TGdipBitmap& indicator = context_.Skin.GetImage(SkinElement::Indicator);
   const Size box = ItemBox(item, MakeLayoutInput(context_));
-  const int iw = std::min(box.Width, indicator.Width);
-  const int ih = std::min(box.Height + kIndicatorReach, indicator.Height);
+  const int iw = std::min(box.Width, indicator.Width());
+  const int ih = std::min(box.Height + kIndicatorReach, indicator.Height());
   const int x = icon.left + (Width(icon) - iw) / 2;
   const int h = DockHeightOf(context_);
   DrawPicture(kept.Indicator, indicator, RECT{x, h - ih, x + iw, h}, 255, 1.0f);

@@ -12,12 +12,12 @@ constexpr int kFlatPanelMargin = 16;
 // filling what is left up to `right`.
 void TileMiddle(TGdipDIB& surface, const TGdipBitmap& middle, int left, int right, int top,
                 int bottom) {
-  const int mw = middle.Width;
+  const int mw = middle.Width();
   int x = left;
   for (; x + mw <= right; x += mw)
     surface.DrawBitmap(RECT{x, top, x + mw, bottom}, middle, middle.BoundsRect());
   if (x < right)
-    surface.DrawBitmap(RECT{x, top, right, bottom}, middle, RECT{0, 0, right - x, middle.Height});
+    surface.DrawBitmap(RECT{x, top, right, bottom}, middle, RECT{0, 0, right - x, middle.Height()});
 }
 
 }  // namespace
@@ -32,17 +32,17 @@ void TDockRenderer::DrawPanel(PanelPush push) {
       h - (context_.Options.Dock3D ? kPanel3DHeight : context_.State.IconSize + kFlatPanelMargin);
   const int left = context_.State.PanelLeft;
   const int right = left + context_.State.PanelWidth;
-  const int innerLeft = left + leftBorder.Width;
-  const int innerRight = right - rightBorder.Width;
+  const int innerLeft = left + leftBorder.Width();
+  const int innerRight = right - rightBorder.Width();
 
   PanelSurface.Clear();
   PanelSurface.SetAlpha(context_.Options.PanelOpacity);
   PanelSurface.DrawBitmap(RECT{left, top, innerLeft, h}, leftBorder, leftBorder.BoundsRect());
-  if (skin.TileMiddle && middle.Width > 0 && middle.Width < innerRight - innerLeft)
+  if (skin.TileMiddle && middle.Width() > 0 && middle.Width() < innerRight - innerLeft)
     TileMiddle(PanelSurface, middle, innerLeft, innerRight, top, h);
   else
     PanelSurface.DrawBitmap(RECT{innerLeft, top, innerRight, h}, middle,
-                            RECT{0, 0, middle.Width - 1, middle.Height});
+                            RECT{0, 0, middle.Width() - 1, middle.Height()});
   PanelSurface.DrawBitmap(RECT{innerRight, top, right, h}, rightBorder, rightBorder.BoundsRect());
   if (push == PanelPush::Now)
     CommitPanel();

@@ -36,8 +36,8 @@ PixelView ViewOf(const TGdipDIB& surface) {
 }
 
 PremultipliedPixels::PremultipliedPixels(const TGdipBitmap& picture)
-    : lock_(picture.Locked ? nullptr : picture.Handle, picture.Width, picture.Height,
-            ImageLockModeRead, PixelFormat32bppPARGB) {
+    : lock_(picture.Handle(), picture.Width(), picture.Height(), ImageLockModeRead,
+            PixelFormat32bppPARGB) {
   if (!lock_.Locked())
     return;
   const BitmapData& data = lock_.Data();
@@ -48,11 +48,11 @@ PremultipliedPixels::PremultipliedPixels(const TGdipBitmap& picture)
 }
 
 GdipGraphicsOwner OpenGraphics(const TGdipBitmap& picture) {
-  if (picture.Handle == nullptr)
+  if (picture.Handle() == nullptr)
     return {};
   GpStatus status = Ok;
   return MakeGdip<GdipGraphicsOwner>(status, GdipGetImageGraphicsContext,
-                                     static_cast<GpImage*>(picture.Handle));
+                                     static_cast<GpImage*>(picture.Handle()));
 }
 
 GdipImageOwner Thumbnail(GpImage* image, int width, int height) {

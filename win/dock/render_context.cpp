@@ -6,9 +6,9 @@ namespace qv::win {
 
 LayoutInput MakeLayoutInput(const RenderContext& context) {
   LayoutInput input = LayoutInputFromOptions(context.Options);
-  input.BreakWidth = context.Skin.GetImage(SkinElement::Break).Width;
-  input.LeftBorderWidth = context.Skin.GetImage(SkinElement::LeftBorder).Width;
-  input.RightBorderWidth = context.Skin.GetImage(SkinElement::RightBorder).Width;
+  input.BreakWidth = context.Skin.GetImage(SkinElement::Break).Width();
+  input.LeftBorderWidth = context.Skin.GetImage(SkinElement::LeftBorder).Width();
+  input.RightBorderWidth = context.Skin.GetImage(SkinElement::RightBorder).Width();
   input.WindowWidth = context.ScreenWidth;
   input.ScreenHeight = context.ScreenHeight;
   // Auto-resize and separator dragging change the resting size; the dock

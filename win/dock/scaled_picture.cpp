@@ -5,8 +5,8 @@
 namespace qv::win {
 
 bool TScaledPicture::Holds(const TGdipBitmap& picture, const ScaleSpec& sizing) const {
-  return picture_ == &picture && image_ == picture.Handle && width_ == picture.Width &&
-         height_ == picture.Height && spec_ == sizing;
+  return picture_ == &picture && image_ == picture.Handle() && width_ == picture.Width() &&
+         height_ == picture.Height() && spec_ == sizing;
 }
 
 PixelView TScaledPicture::Of(const TGdipBitmap& picture, const ScaleSpec& sizing,
@@ -16,9 +16,9 @@ PixelView TScaledPicture::Of(const TGdipBitmap& picture, const ScaleSpec& sizing
     scaler.Scale(source.View(), sizing, pixels_);
     // A picture that could not be read (locked) is tried again next time.
     picture_ = source.View().Top != nullptr ? &picture : nullptr;
-    image_ = picture.Handle;
-    width_ = picture.Width;
-    height_ = picture.Height;
+    image_ = picture.Handle();
+    width_ = picture.Width();
+    height_ = picture.Height();
     spec_ = sizing;
   }
   if (pixels_.empty())

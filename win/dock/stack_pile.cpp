@@ -49,7 +49,7 @@ BitmapPtr ComposePile(const TDock& stack, int width, int depth) {
       const auto drop = static_cast<int>(RoundHalfEven((kPileDepth - n) * kPileRise, kPileDepth));
       if (entry->Image) {
         const RECT box{m, m + drop, width - m, drop + depth - m};
-        DrawWhole(graphics.get(), entry->Image->Handle, box);
+        DrawWhole(graphics.get(), entry->Image->Handle(), box);
       }
       --n;
     }
@@ -58,7 +58,7 @@ BitmapPtr ComposePile(const TDock& stack, int width, int depth) {
     --entry;
   }
   if (stack.StackIconImage)
-    DrawWhole(graphics.get(), stack.StackIconImage->Handle,
+    DrawWhole(graphics.get(), stack.StackIconImage->Handle(),
               RECT{0, kPileRise, width, kPileRise + depth});
   return pile;
 }

@@ -18,27 +18,23 @@ TGdipBitmap& TGdipBitmap::operator=(TGdipBitmap&& other) noexcept {
 }
 
 void TGdipBitmap::TakeFrom(TGdipBitmap& other) noexcept {
-  Width = std::exchange(other.Width, 0);
-  Height = std::exchange(other.Height, 0);
-  Handle = std::exchange(other.Handle, nullptr);
-  LockData = std::exchange(other.LockData, BitmapData{});
-  Bits = std::exchange(other.Bits, nullptr);
-  Locked = std::exchange(other.Locked, false);
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  handle_ = std::exchange(other.handle_, nullptr);
 }
 
 void TGdipBitmap::Adopt(GpBitmap* image) noexcept {
-  Unlock();
-  if (Handle != nullptr)
-    GdipDisposeImage(Handle);
-  Handle = image;
+  if (handle_ != nullptr)
+    GdipDisposeImage(handle_);
+  handle_ = image;
   UINT width = 0;
   UINT height = 0;
   if (image != nullptr) {
     GdipGetImageWidth(image, &width);
     GdipGetImageHeight(image, &height);
   }
-  Width = static_cast<int>(width);
-  Height = static_cast<int>(height);
+  width_ = static_cast<int>(width);
+  height_ = static_cast<int>(height);
 }
 
 void TGdipBitmap::Create(int width, int height) {
@@ -55,32 +51,13 @@ void TGdipBitmap::CreateFromArgb(const uint32_t* argb, int width, int height) {
 
 void TGdipBitmap::CreateFromImage(GpImage* image) {
   // Cloned before the old image goes, so that assigning an object its own
-  // Handle keeps the picture. A clone has the kind of its source; handed a
+  // image keeps the picture. A clone has the kind of its source; handed a
   // metafile, the bitmap calls on it fail with a status, which is all the
   // program asks of them.
   GpImage* clone = nullptr;
   if (image == nullptr || GdipCloneImage(image, &clone) != Ok)
     clone = nullptr;
   Adopt(static_cast<GpBitmap*>(clone));
-}
-
-void TGdipBitmap::Lock() {
-  if (Locked || Handle == nullptr)
-    return;
-  const GpRect whole(0, 0, Width, Height);
-  if (GdipBitmapLockBits(Handle, &whole, ImageLockModeRead | ImageLockModeWrite,
-                         PixelFormat32bppARGB, &LockData) != Ok)
-    return;
-  Bits = static_cast<uint32_t*>(LockData.Scan0);
-  Locked = true;
-}
-
-void TGdipBitmap::Unlock() {
-  if (!Locked)
-    return;
-  GdipBitmapUnlockBits(Handle, &LockData);
-  Bits = nullptr;
-  Locked = false;
 }
 
 }  // namespace qv

@@ -3,19 +3,22 @@
 #include <cstdint>
 #include <string_view>
 
+#include "win/graphics/bits_lock.h"
 #include "win/graphics/gdiplus_api.h"
 
 namespace qv {
 
 // One 32-bit ARGB picture (straight alpha, as GDI+ keeps it): an icon, a
-// skin element, a thumbnail. The object owns Handle and disposes it when it
-// is replaced or destroyed; other code may draw Handle or open a drawing
-// context on it, but never frees or replaces it. Width and Height are read
+// skin element, a thumbnail. The object owns its image and disposes it when
+// it is replaced or destroyed; other code may draw Handle() or open a drawing
+// context on it, but cannot free or replace it. Width and Height are read
 // back from the image after every change; without an image both are 0.
 // Nothing here reports an error: an image that cannot be made or decoded
-// leaves the object 0 x 0 with no Handle.
+// leaves the object 0 x 0 with no Handle().
 class TGdipBitmap {
  public:
+  class TPixels;
+
   TGdipBitmap() = default;
   TGdipBitmap(TGdipBitmap&& other) noexcept { TakeFrom(other); }
   TGdipBitmap& operator=(TGdipBitmap&& other) noexcept;
@@ -32,30 +35,50 @@ class TGdipBitmap {
   void CreateFromArgb(const uint32_t* argb, int width, int height);
   // Copies of another image; the caller keeps its own.
   void CreateFromImage(Gdiplus::GpImage* image);
-  void CreateFromBitmap(const TGdipBitmap& other) { CreateFromImage(other.Handle); }
+  void CreateFromBitmap(const TGdipBitmap& other) { CreateFromImage(other.handle_); }
   void AssignImage(Gdiplus::GpImage* image) { CreateFromImage(image); }
-  void Assign(const TGdipBitmap& other) { CreateFromImage(other.Handle); }
+  void Assign(const TGdipBitmap& other) { CreateFromImage(other.handle_); }
 
-  RECT BoundsRect() const { return RECT{0, 0, Width, Height}; }
-  int64_t DataSize() const { return int64_t{Width} * Height * 4; }
-
-  // Lock makes the pixels readable and writable as ARGB at Bits, rows
-  // LockData.Stride bytes apart; nothing when already locked or without an
-  // image. Unlock hands them back to GDI+; drawing needs them unlocked.
-  void Lock();
-  void Unlock();
-
-  int Width = 0;
-  int Height = 0;
-  Gdiplus::GpBitmap* Handle = nullptr;
-  Gdiplus::BitmapData LockData{};
-  uint32_t* Bits = nullptr;
-  bool Locked = false;
+  Gdiplus::GpBitmap* Handle() const { return handle_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  RECT BoundsRect() const { return RECT{0, 0, width_, height_}; }
+  int64_t DataSize() const { return int64_t{width_} * height_ * 4; }
 
  private:
-  // Replaces the image (unlocking the old one first) and reads the size.
+  // Replaces the image and reads the size.
   void Adopt(Gdiplus::GpBitmap* image) noexcept;
   void TakeFrom(TGdipBitmap& other) noexcept;
+
+  int width_ = 0;
+  int height_ = 0;
+  Gdiplus::GpBitmap* handle_ = nullptr;
+};
+
+// A picture's pixels as ARGB, readable and writable while this object lives;
+// what was written is in the picture once it ends. Keep it to the scope that
+// works on the pixels: GDI+ draws no locked picture, and the picture must not
+// be replaced meanwhile. Without an image (or when GDI+ refuses, e.g. the
+// picture is locked already) Locked() is false and there are no pixels.
+class TGdipBitmap::TPixels {
+ public:
+  explicit TPixels(TGdipBitmap& picture)
+      : lock_(picture.Handle(), picture.Width(), picture.Height(),
+              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite) {}
+  TPixels(const TPixels&) = delete;
+  TPixels& operator=(const TPixels&) = delete;
+
+  bool Locked() const { return lock_.Locked(); }
+  // The top row; nullptr when not locked.
+  uint32_t* Bits() const { return Locked() ? Row(0) : nullptr; }
+  uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(lock_.Row(y)); }
+  // How far apart rows are, in pixels.
+  int Stride() const { return lock_.Data().Stride / 4; }
+  int Width() const { return static_cast<int>(lock_.Data().Width); }
+  int Height() const { return static_cast<int>(lock_.Data().Height); }
+
+ private:
+  win::TBitsLock lock_;
 };
 
 }  // namespace qv

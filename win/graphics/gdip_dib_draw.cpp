@@ -33,7 +33,7 @@ void TGdipDIB::DrawImage(const RECT& target, GpImage* image, const RECT& source)
 }
 
 void TGdipDIB::DrawBitmap(const RECT& target, const TGdipBitmap& bitmap, const RECT& source) {
-  DrawImage(target, bitmap.Handle, source);
+  DrawImage(target, bitmap.Handle(), source);
 }
 
 SIZE TGdipDIB::MeasureText(std::string_view utf8) {

@@ -29,18 +29,18 @@ bool CopyDibFrame(const BITMAPINFOHEADER& header, const BYTE* bits, size_t size,
     return false;
   TGdipBitmap picture;
   picture.Create(width, height);
-  picture.Lock();
-  if (!picture.Locked)
-    return false;
-  const bool bottomUp = header.biHeight > 0;
-  for (LONG y = 0; y < height; ++y) {
-    const BYTE* source = bits + stride * static_cast<size_t>(bottomUp ? height - 1 - y : y);
-    auto* target = reinterpret_cast<uint32_t*>(reinterpret_cast<BYTE*>(picture.Bits) +
-                                               static_cast<ptrdiff_t>(picture.LockData.Stride) * y);
-    for (LONG x = 0; x < width; ++x, source += bytesPerPixel)
-      target[x] = 0xFF000000u | uint32_t{source[2]} << 16 | uint32_t{source[1]} << 8 | source[0];
+  {
+    const TGdipBitmap::TPixels pixels(picture);
+    if (!pixels.Locked())
+      return false;
+    const bool bottomUp = header.biHeight > 0;
+    for (LONG y = 0; y < height; ++y) {
+      const BYTE* source = bits + stride * static_cast<size_t>(bottomUp ? height - 1 - y : y);
+      uint32_t* target = pixels.Row(y);
+      for (LONG x = 0; x < width; ++x, source += bytesPerPixel)
+        target[x] = 0xFF000000u | uint32_t{source[2]} << 16 | uint32_t{source[1]} << 8 | source[0];
+    }
   }
-  picture.Unlock();
   frame = std::move(picture);
   return true;
 }

@@ -60,10 +60,10 @@ SkinPixels TSkinLoader::PixelsOfImages() const {
   SkinPixels pixels;
   for (size_t i = 0; i < kSkinElementCount; ++i) {
     const TGdipBitmap& image = Images[i];
-    pixels[i].Argb = win::ArgbPixelsOf(image.Handle, image.Width, image.Height);
+    pixels[i].Argb = win::ArgbPixelsOf(image.Handle(), image.Width(), image.Height());
     if (!pixels[i].Argb.empty()) {
-      pixels[i].Width = static_cast<uint32_t>(image.Width);
-      pixels[i].Height = static_cast<uint32_t>(image.Height);
+      pixels[i].Width = static_cast<uint32_t>(image.Width());
+      pixels[i].Height = static_cast<uint32_t>(image.Height());
     }
   }
   return pixels;
