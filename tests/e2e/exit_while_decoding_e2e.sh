@@ -25,15 +25,7 @@ if command -v ffmpeg >/dev/null; then
   ffmpeg -loglevel error -f lavfi -i testsrc=s=1280x720:d=5 -pix_fmt yuv420p "$media/clip.mp4" &&
     items+=("$(winpath "$media/clip.mp4")")
 fi
-{
-  echo '<?xml version="1.0" encoding="utf-8"?><items>'
-  n=1
-  for cmd in "${items[@]}"; do
-    echo "<Item$n><Caption>item $n</Caption><Cmd>$cmd</Cmd><Arguments></Arguments><WorkDir></WorkDir></Item$n>"
-    n=$((n + 1))
-  done
-  echo '</items>'
-} >"$PROG/DockItems.xml"
+write_items "${items[@]}"
 
 "$QV_WINE" "$PROG/QuorvaneDock.exe" >"$WORK/dock.out" 2>&1 &
 DOCK_PID=$!

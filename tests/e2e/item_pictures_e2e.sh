@@ -19,15 +19,7 @@ qvctl shortcut 'C:\windows\regedit.exe' "$(winpath "$media/regedit.lnk")" || fai
 items=("C:\\windows\\notepad.exe" "C:\\windows" "$(winpath "$media/regedit.lnk")"
   "$(winpath "$media/red.png")" "$(winpath "$media/green.jpg")")
 [ "$have_video" = 1 ] && items+=("$(winpath "$media/yellow.mp4")")
-{
-  echo '<?xml version="1.0" encoding="utf-8"?><items>'
-  n=1
-  for cmd in "${items[@]}"; do
-    echo "<Item$n><Caption>item $n</Caption><Cmd>$cmd</Cmd><Arguments></Arguments><WorkDir></WorkDir></Item$n>"
-    n=$((n + 1))
-  done
-  echo '</items>'
-} >"$PROG/DockItems.xml"
+write_items "${items[@]}"
 start_dock
 
 count=${#items[@]}

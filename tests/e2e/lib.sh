@@ -143,6 +143,19 @@ write_interaction_dock() {
 XML
 }
 
+# DockItems.xml with one item per command, captioned "item 1", "item 2" ...
+write_items() { # CMD...
+  local n=1 cmd
+  {
+    echo '<?xml version="1.0" encoding="utf-8"?><items>'
+    for cmd in "$@"; do
+      echo "<Item$n><Caption>item $n</Caption><Cmd>$cmd</Cmd><Arguments></Arguments><WorkDir></WorkDir></Item$n>"
+      n=$((n + 1))
+    done
+    echo '</items>'
+  } >"$PROG/DockItems.xml"
+}
+
 # Settings.xml with the given option elements, e.g. "<usepoof>1</usepoof>".
 write_settings() {
   printf '<?xml version="1.0" encoding="utf-8"?>\n<settings>%s</settings>\n' "$*" >"$PROG/Settings.xml"
