@@ -129,4 +129,9 @@ LanguageChoice ChooseStartupLanguage(TLanguages& languages, const std::string& f
   return LanguageChoice::Chosen;
 }
 
+std::string TextOr(const TLanguages& languages, TextId id, std::string_view fallback) {
+  std::string text = languages.GetText(id);
+  return text.empty() ? std::string(fallback) : text;
+}
+
 }  // namespace qv

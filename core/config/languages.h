@@ -48,6 +48,10 @@ class TLanguages {
   void Take(int index, pugi::xml_document& document);
 };
 
+// The language's text of `id`, or `fallback` where the language has none, for
+// the texts that must never show blank: titles, questions, menu entries.
+std::string TextOr(const TLanguages& languages, TextId id, std::string_view fallback);
+
 enum class LanguageChoice { Chosen, NoneFound };
 
 // The start-up choice: scan `folder`, load the language named `wanted`, or

@@ -7,6 +7,7 @@ namespace qv {
 static_assert(TextKeys[static_cast<int>(TextId::EnableMagnification)] == "enablemagnification");
 static_assert(TextKeys[static_cast<int>(TextId::SkinIncorrect)] == "skinincorrect");
 static_assert(TextKeys[static_cast<int>(TextId::SaveFailed)] == "savefailed");
+static_assert(TextKeys[static_cast<int>(TextId::AllFiles)] == "allfiles");
 
 std::string_view TextKey(TextId id) {
   const int index = static_cast<int>(id);

@@ -120,9 +120,13 @@ enum class TextId : int {
   IconMirrorBlurValue = 107,
   EnableMagnification = 108,
   SaveFailed = 109,  // one text placeholder: the path of the file not saved
+  ErrorTitle = 110,
+  QuestionTitle = 111,
+  ChooseFiles = 112,  // title of the dialog that adds files
+  AllFiles = 113,     // the file dialog's only filter
 };
 
-inline constexpr std::size_t kTextCount = 110;
+inline constexpr std::size_t kTextCount = 114;
 
 // Element names inside `language`, indexed by TextId.
 inline constexpr std::array<std::string_view, kTextCount> TextKeys = {
@@ -236,6 +240,10 @@ inline constexpr std::array<std::string_view, kTextCount> TextKeys = {
     "iconmirrorblurvalue",
     "enablemagnification",
     "savefailed",
+    "errortitle",
+    "questiontitle",
+    "choosefiles",
+    "allfiles",
 };
 
 // Slider labels of the options dialog: each text holds one integer

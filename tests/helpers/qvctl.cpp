@@ -7,6 +7,10 @@
 //                             caption (exit 1 when there is none)
 //   qvctl.exe ok CAPTION      press the default button of that message box
 //   qvctl.exe shortcut TARGET LINK   write a shell shortcut LINK to TARGET
+//   qvctl.exe menus           print "left top width height" of every shown
+//                             popup menu level, topmost first: an open
+//                             sub-menu before its parent (exit 1 when
+//                             none is shown)
 #include <windows.h>
 #include <objidl.h>
 #include <shlobj.h>
@@ -70,6 +74,25 @@ int WriteShortcut(const wchar_t* target, const wchar_t* link) {
   return result;
 }
 
+BOOL CALLBACK PrintShownMenu(HWND window, LPARAM found) {
+  wchar_t className[32] = {};
+  ::GetClassNameW(window, className, 32);
+  if (wcscmp(className, L"TXPopupWindow") != 0 || !::IsWindowVisible(window))
+    return TRUE;
+  RECT r;
+  ::GetWindowRect(window, &r);
+  printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  ++*reinterpret_cast<int*>(found);
+  return TRUE;
+}
+
+// Top-level windows come topmost first; a sub-menu opens above its parent.
+int PrintShownMenus() {
+  int found = 0;
+  ::EnumWindows(PrintShownMenu, reinterpret_cast<LPARAM>(&found));
+  return found > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -82,6 +105,8 @@ int wmain(int argc, wchar_t** argv) {
     HWND dock = DockWindow();
     return dock != nullptr && ::IsWindowVisible(dock) ? 0 : 1;
   }
+  if (command == L"menus")
+    return PrintShownMenus();
   if (command == L"close") {
     HWND dock = DockWindow();
     if (!dock)

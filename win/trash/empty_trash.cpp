@@ -10,9 +10,13 @@
 namespace qv::win {
 
 EmptyTrashResult AskAndEmptyTrash(HWND dockWindow, const TLanguages& languages) {
-  const std::wstring question = Widen(languages.GetText(TextId::AskEmptyTrash));
-  if (::MessageBoxW(dockWindow, question.c_str(), L"Quorvane Dock - Question",
-                    MB_ICONQUESTION | MB_YESNO) != IDYES)
+  const std::wstring question =
+      Widen(TextOr(languages, TextId::AskEmptyTrash,
+                   "Do you really want to permanently delete all items in the Recycle Bin?"));
+  const std::wstring title =
+      Widen(TextOr(languages, TextId::QuestionTitle, "Quorvane Dock - Question"));
+  if (::MessageBoxW(dockWindow, question.c_str(), title.c_str(), MB_ICONQUESTION | MB_YESNO) !=
+      IDYES)
     return EmptyTrashResult::Declined;
   const HRESULT result = ::SHEmptyRecycleBinW(
       dockWindow, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND);
