@@ -117,7 +117,7 @@ TEST(MenuPlacementTest, ASubMenuNearTheBottomRightOpensUpAndLeft) {
   const Rect root = rootWindow.ShownAt;
   EXPECT_EQ(root, (Rect{1000 - 73 + 28, 740 - 52 + 6, 1000 + 28, 740 + 6}));
   EXPECT_EQ(rootWindow.Look.Direction, D::LeftUp);
-  const MenuPanelShape shape = PanelShapeFor(rootWindow.Look.Size, MenuLevel::Root, D::LeftUp);
+  const MenuPanelShape shape = PanelShapeFor(rootWindow.Look.Extent, MenuLevel::Root, D::LeftUp);
   EXPECT_GT(shape.Triangle[0].X, shape.Inner.Width / 2);
   EXPECT_GT(shape.Triangle[2].Y, shape.Inner.Height / 2);
 
