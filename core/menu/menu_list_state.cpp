@@ -34,7 +34,7 @@ std::vector<Rect> TXMenuItems::State::ItemRects() const {
 
 MenuListLook TXMenuItems::State::Look() const {
   MenuListLook look;
-  look.Size = Size{bounds.Width(), bounds.Height()};
+  look.Extent = Size{bounds.Width(), bounds.Height()};
   look.Level = Level();
   look.Direction = direction;
   look.FadeStep = fadeStep;

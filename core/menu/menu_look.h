@@ -27,7 +27,7 @@ struct MenuRowLook {
 
 // Everything the window needs to paint a list; no window state is read.
 struct MenuListLook {
-  Size Size;
+  Size Extent;
   MenuLevel Level = MenuLevel::Root;
   MenuDirection Direction = MenuDirection::RightDown;
   int32_t FadeStep = 0;

@@ -100,7 +100,7 @@ TEST(MenuModelTest, SettersRedrawTheEntryIntoItsListWithoutPushing) {
   a.SetVisible(false);  // the whole list, measured again
   EXPECT_EQ(window.Backgrounds, 1);
   EXPECT_EQ(window.RowsDrawn, std::vector<int32_t>{1});
-  EXPECT_EQ(window.Look.Size.Height, 24 + 10 + 18);
+  EXPECT_EQ(window.Look.Extent.Height, 24 + 10 + 18);
   EXPECT_EQ(window.Pushes, 0);
 }
 
