@@ -49,6 +49,8 @@ DOCK_OWNER=script
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the screen showed, for whoever looks into the failure.
+  import -window root "$WORK/failed.png" 2>/dev/null || true
   exit 1
 }
 

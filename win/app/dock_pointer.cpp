@@ -11,6 +11,7 @@
 #include "win/app/dock_window.h"
 #include "win/dragdrop/file_drag.h"
 #include "win/launch/click.h"
+#include "win/menu/popup_windows.h"
 #include "win/shell/base_name.h"
 #include "win/shell/drag_shortcut.h"
 
@@ -54,6 +55,7 @@ void TfrmKelvDock::OnPointerFrame() {
   facts.DockWindowVisible = ::IsWindowVisible(Handle()) != FALSE;
   facts.GlideRunning = glide_.Running();
   facts.LeaveFadeRunning = timers_.Running(DockTimer::LeaveZoom);
+  facts.DockMenuShown = DockMenuShown();
   PointerRoute route = RoutePointerReport(items_, state_, options_, live, facts, screen);
   ApplyRouteState(state_, route);
 
@@ -231,6 +233,7 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   ::GetCursorPos(&screenPoint);
   PointerPoint screen{screenPoint.x, screenPoint.y};
   LayoutInput base = MakeLayoutInput(renderContext_);
+  HideAllMenus();
   if (message == WM_MBUTTONDOWN) {
     if (TDock* dragged = PressMiddle(items_, state_)) {
       renderer_->PrepareItem(dragged, SlotDraw::Now);
@@ -244,10 +247,13 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
     cursor_ = PointerCursor::Default;
     RECT w;
     ::GetWindowRect(Handle(), &w);
-    // The dock menu pops up at the returned place once it exists; until then
-    // the item is not left highlighted as the menu's target.
-    PressRight(items_, state_, base, client, screen, Rect{w.left, w.top, w.right, w.bottom});
-    items_.Refs.MenuTarget = nullptr;
+    MenuRequest menu =
+        PressRight(items_, state_, base, client, screen, Rect{w.left, w.top, w.right, w.bottom});
+    if (menu.Target != nullptr) {
+      renderer_->DrawItem(menu.Target);
+      renderer_->CommitIcons();
+    }
+    PopupDockMenu(menu.At);
     return;
   }
   // A press keeps the mouse until its release, so a drop over another
@@ -357,7 +363,12 @@ void TfrmKelvDock::OnLayerMouse(UINT message, WPARAM, LPARAM lParam) {
   PointerPoint client = ClientPointOf(lParam);
   POINT screenPoint;
   ::GetCursorPos(&screenPoint);
-  if (message == WM_LBUTTONDOWN) {
+  if (message == WM_RBUTTONDOWN) {
+    HideAllMenus();
+    items_.Refs.MenuTarget = nullptr;
+    PopupDockMenu({screenPoint.x, screenPoint.y});
+  } else if (message == WM_LBUTTONDOWN) {
+    HideAllMenus();
     ::SetCapture(layerWindow_->Handle());
     PressLayerLeft(items_, state_, pointerState_, MakeLayoutInput(renderContext_), client,
                    {screenPoint.x, screenPoint.y}, cursor_);

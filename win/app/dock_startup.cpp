@@ -6,7 +6,7 @@
 #include "win/app/dock_window.h"
 #include "win/app/startup_trace.h"
 #include "win/common/program_folder.h"
-#include "core/config/text_keys.h"
+#include "core/config/languages.h"
 #include "win/common/utf.h"
 
 namespace qv::win {
@@ -28,7 +28,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // Nothing hovered, pressed, dragged or animating.
   items_.Refs = {};
 
-  // The dock menu and the stack menu are built here.
+  // The dock menu; the stack menu is built here too.
+  BuildMenus();
 
   // The options.
   services_.settings.FileName = programFolder_ + "Settings.xml";
@@ -46,7 +47,9 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
 
   // The skin.
   if (!ChooseStartupSkin(services_.skins, services_.settings, programFolder_)) {
-    return StartupFailure{Widen(services_.languages.GetText(TextId::SkinNotFound))};
+    return StartupFailure{
+        Widen(TextOr(services_.languages, TextId::SkinNotFound, "No skin could be loaded.")),
+        Widen(TextOr(services_.languages, TextId::ErrorTitle, "Error"))};
   }
   StartupTrace().Mark("skin");
   // The docklets are loaded here.
@@ -84,7 +87,7 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   Relayout(Recompose::All, Repaint::All);
   // The icon window has had its first picture.
   StartupTrace().Mark("layout-and-first-push");
-  // The menus get their texts here.
+  ApplyLanguageTexts();
 
   // Pointer and minimize reports start.
   ArmHook();

@@ -2,6 +2,7 @@
 
 #include "win/trash/recycle_folders.h"
 #include "win/hook/minmax_request.h"
+#include "win/menu/popup_windows.h"
 
 namespace qv::win {
 namespace {
@@ -211,6 +212,10 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       OnTimer(wParam);
       return 0;
+    case WM_KILLFOCUS:
+      // The menu goes with the focus, unless the focus went to the menu.
+      HideAllMenusOnFocusLoss();
+      return Default(message, wParam, lParam);
     case WM_CLOSE:
       ::DestroyWindow(Handle());
       return 0;
@@ -229,6 +234,8 @@ void TfrmKelvDock::Shutdown() {
   shutDown_ = true;
   timers_.StopAll();
   trashWatch_.Stop();
+  // The menu's entries call into this window.
+  dockMenu_.reset();
   if (!halting_) {
     hook_.Disarm();
     // Nothing may draw into an item or complete on the UI thread once the

@@ -17,6 +17,8 @@
 #include "core/pointer/pointer_state.h"
 #include "core/pointer/press.h"
 #include "core/config/settings_store.h"
+#include "core/menu/popup_menu.h"
+#include "core/sound/dock_sounds.h"
 #include "core/dock/dock_state.h"
 #include "core/dock/item_list.h"
 #include "core/io/save_notices.h"
@@ -33,6 +35,7 @@
 #include "win/trash/trash_monitor.h"
 #include "win/common/window_base.h"
 #include "win/hook/hook_library.h"
+#include "win/launch/shell_place_maker.h"
 
 namespace qv::win {
 
@@ -42,11 +45,14 @@ struct DockServices {
   TSettings& settings;
   TLanguages& languages;
   TSkinLoader& skins;
+  TDockSounds& sounds;
+  MenuPlatform& menuPlatform;
 };
 
 // Why start-up could not finish; the message is shown captioned "Error".
 struct StartupFailure {
   std::wstring message;
+  std::wstring title = L"Error";
 };
 
 // Which items' pictures a relayout composes again: every one within reach
@@ -55,6 +61,9 @@ enum class Recompose { All, Missing };
 // Whether a relayout repaints the whole dock, or only what a change of the
 // panel's width calls for.
 enum class Repaint { All, WhatChanged };
+// Whether a new item's slot opens with the animation, or the dock is laid
+// out again at once (several items added together).
+enum class AddMotion { Animated, AtOnce };
 
 // The dock window: it shows the icons and owns the item list.
 class TfrmKelvDock : public TWindowBase, public LayerEvents {
@@ -148,6 +157,29 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void OnPointerFrame();
   void OnLayerMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Shutdown();
+  // The dock menu.
+  void BuildMenus();
+  void ApplyLanguageTexts();
+  void PopupDockMenu(PointerPoint at);
+  bool DockMenuShown() const;
+  void PrepareDockMenuForTarget();
+  void OnDockMenuHidden(TXMenuItems& items);
+  void ConnectMenuCommands();
+  // The item itself while it is still on the dock, else null.
+  TDock* StillOnDock(TDock* item) const;
+  void FinishAdding(TDock& item, AddMotion motion);
+  void FillItemFromPath(TDock& item, std::string path);
+  void AddFiles(TDock* target);
+  void AddFolder(TDock* target);
+  void AddSeparator(TDock* target);
+  void AddSpecial(TDock* target, SpecialItem which);
+  void AddMyComputer(TDock* target);
+  void AddControlPanel(TDock* target);
+  void AddTrash(TDock* target);
+  void OpenInFileManager(TDock* target);
+  void EmptyTrashFromMenu(TDock* target);
+  void RemoveFromDock(TDock* target);
+  void CloseDock(TDock* target);
 
   DockServices services_;
   std::string programFolder_;
@@ -184,6 +216,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   bool iconCommitQueued_ = false;
   std::unique_ptr<TfrmWndLayer> layerWindow_;
   BLENDFUNCTION blend_{};
+  std::unique_ptr<TXPopupMenu> dockMenu_;
   bool halting_ = false;
   bool shutDown_ = false;
 };

@@ -10,6 +10,7 @@
 #include "win/graphics/gdiplus_session.h"
 #include "win/dragdrop/ole_session.h"
 #include "win/hook/hook_library.h"
+#include "win/menu/popup_windows.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using namespace qv;
 using namespace qv::win;
 
 void ReportFatal(TfrmKelvDock& dock, const StartupFailure& failure) {
-  ::MessageBoxW(dock.Handle(), failure.message.c_str(), L"Error", MB_ICONERROR);
+  ::MessageBoxW(dock.Handle(), failure.message.c_str(), failure.title.c_str(), MB_ICONERROR);
   dock.SetHalting();
 }
 
@@ -68,11 +69,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TGdiplusSession gdiplus;
   TOleSession ole;
   TSkinLoader skins;
+  TDockSounds sounds;
+  TPopupWindows popups(sounds);
   StartupTrace().Mark("singletons");
 
   TApplicationWindow application;
   if (!application.Create())
     return 1;
   StartupTrace().Mark("application-window");
-  return RunDock(DockServices{settings, languages, skins}, application.Handle());
+  return RunDock(DockServices{settings, languages, skins, sounds, popups}, application.Handle());
 }

@@ -35,6 +35,8 @@ void TDockRenderer::DrawCaption() {
   TDock* hover = refs.HoverItem;
   if (state.Dragging || state.DropHover || hover == nullptr || hover->Launching)
     return;
+  if (context_.MenuShown)
+    return;
   if (hover == refs.AddingItem || hover == refs.DeletingItem)
     return;
   // An open stack shows its own captions.

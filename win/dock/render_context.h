@@ -28,6 +28,8 @@ struct RenderContext {
   // A slot is opening or closing (the add or delete animation runs): a full
   // repaint leaves the caption off until it settles.
   bool AddOrDeleteAnimating = false;
+  // The dock menu covers the place of the caption bubble.
+  bool MenuShown = false;
 };
 
 // The geometry's view of the dock as it is now: options, the resting icon

@@ -116,6 +116,12 @@ void TPopupListWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TPopupListWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A click on the menu leaves the focus where it was. Were the menu to
+  // take it, the window that had it would hear of its loss only later, and
+  // under Wine that report can arrive after the menu has opened again,
+  // closing it at once.
+  if (message == WM_MOUSEACTIVATE)
+    return MA_NOACTIVATE;
   Dispatch(message, wParam, lParam);
   return ::DefWindowProcW(window, message, wParam, lParam);
 }

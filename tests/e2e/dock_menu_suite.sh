@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# One dock with the small interaction items (write_interaction_dock), driven
+# through its context menu. The recycle bin is a folder of the test's own.
+# See lib.sh for how a suite runs.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/menu_lib.sh"
+
+export XDG_DATA_HOME="$WORK/xdg"
+prepare_dock() {
+  mkdir -p "$XDG_DATA_HOME/Trash/files" "$XDG_DATA_HOME/Trash/info"
+  write_interaction_dock
+}
+dock_ready() { dock_shown; }
+
+# On a program's icon the menu shows Add, a separator, Show in Explorer,
+# Remove from dock, a separator and Exit; it opens upwards from just below
+# the icon's top, its triangle towards the icon. Escape closes it.
+case_right_click_shows_menu() {
+  wait_dock_shown || fail "the dock did not show"
+  right_click_icon 4 0 || fail "no menu after a right click on an icon"
+  read_top_menu || fail "no menu level"
+  local x=$(($(slot0_of 4) + SLOT_WIDTH / 2))
+  [ "$MENU_LEFT" -eq $((x - 17)) ] || fail "menu left $MENU_LEFT, expected $((x - 17))"
+  [ "$MENU_HEIGHT" -eq $((34 + 4 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 4 entries and 2 separators"
+  [ $((MENU_TOP + MENU_HEIGHT)) -le 1025 ] || fail "the menu covers the icon (bottom $((MENU_TOP + MENU_HEIGHT)))"
+  # The fade-in is over once the panel stands at full strength.
+  settled() {
+    screenshot "$WORK/menu.ppm" &&
+      [ "$(screen_mean "$WORK/menu.ppm" $((MENU_LEFT + 8)) $((MENU_TOP + 30)) 6 6 | cut -d' ' -f1)" -ge 200 ]
+  }
+  wait_for 5 settled || fail "the menu panel is not drawn"
+  convert "$WORK/menu.ppm" -crop 700x420+600+660 "$WORK/menu.png"
+  xdotool key Escape
+  wait_for 5 no_menu_shown || fail "Escape left the menu open"
+  echo "right click shows the menu, Escape closes it: ok"
+}
+
+case_click_outside_closes_menu() {
+  right_click_icon 4 1 || fail "no menu after a right click on an icon"
+  xdotool mousemove 960 300 click 1
+  wait_for 5 no_menu_shown || fail "a click outside left the menu open"
+  echo "a click outside closes the menu: ok"
+}
+
+# A right click while an icon is being dragged opens the menu over the drag;
+# after the drop the menu still closes as always, and nothing is lost.
+case_right_click_during_drag() {
+  local x0 x1
+  x0=$(($(slot0_of 4) + SLOT_WIDTH / 2))
+  x1=$((x0 + SLOT_WIDTH))
+  xdotool mousemove "$x0" 1040 mousedown 1
+  glide_pointer "$x0" 1040 "$x1" 1040 5
+  xdotool click 3
+  wait_for 10 menu_shown || fail "no menu during the drag"
+  glide_pointer "$x1" 1040 "$x0" 1040 5
+  xdotool mouseup 1
+  xdotool key Escape
+  wait_for 5 no_menu_shown || fail "the menu stuck after the drop"
+  [ "$(grep -c '<Caption>' "$PROG/DockItems.xml")" -eq 4 ] || fail "an item was lost"
+  echo "right click during a drag: ok"
+}
+
+# Remove from dock on the last icon: its slot closes and the file follows.
+case_remove_item() {
+  right_click_icon 4 3 || fail "no menu on the last icon"
+  read_top_menu
+  # A folder's menu: Add, -, Remove from dock, -, Exit.
+  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 2)" click 1
+  gone() { ! grep -q '<Caption>Users</Caption>' "$PROG/DockItems.xml"; }
+  wait_for 10 gone || fail "DockItems.xml still holds the removed item"
+  grep -q '<Caption>Notepad</Caption>' "$PROG/DockItems.xml" || fail "another item went too"
+  no_menu_shown || fail "the menu stayed open"
+  # The panel narrows to three icons: its old right end is desktop again.
+  narrowed() {
+    screenshot "$WORK/removed.ppm" &&
+      [ "$(screen_changed "$WORK/removed.ppm" 1080 1050 15 20)" -eq 0 ]
+  }
+  wait_for 10 narrowed || fail "the dock did not narrow"
+  echo "remove from dock: ok"
+}
+
+# Add > Separator on the second icon: a separator follows it, the dock
+# widens and DockItems.xml follows.
+case_add_separator() {
+  right_click_icon 3 1 || fail "no menu on the second icon"
+  read_top_menu
+  open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open its sub-menu"
+  read_top_menu
+  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e s e e e 2)" click 1
+  added() { grep -A1 '<Item3>' "$PROG/DockItems.xml" | grep -q IsBreak; }
+  wait_for 10 added || fail "no separator after the second item in DockItems.xml"
+  wait_for 5 no_menu_shown || fail "the menu stayed open"
+  widened() {
+    screenshot "$WORK/separator.ppm" &&
+      [ "$(screen_changed "$WORK/separator.ppm" 1076 1062 5 9)" -ge 30 ]
+  }
+  wait_for 10 widened || fail "the dock did not widen"
+  echo "add separator: ok"
+}
+
+# Add > Recycle Bin from empty panel space: the Trash comes first, and its
+# picture follows the recycle bin.
+case_add_trash() {
+  # The panel's left end, left of the first icon.
+  xdotool mousemove $(($(slot0_of 3) - 30)) 1060 click 3
+  wait_for 10 menu_shown || fail "no menu on the empty panel"
+  read_top_menu
+  open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e 0)" || fail "Add did not open its sub-menu"
+  read_top_menu
+  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e s e e e 6)" click 1
+  added() { grep -A2 '<Item1>' "$PROG/DockItems.xml" | grep -qi '645FF040-5081-101B-9F08-00AA002F954E'; }
+  wait_for 10 added || fail "the Trash is not the first item in DockItems.xml"
+  # Four icons and a separator now: the Trash is the first.
+  local region=($(($(slot0_of 4) - 12 + 10)) 1020 30 30) shot="$WORK/trash.ppm" empty
+  trash_mean() { screenshot "$shot" && screen_mean "$shot" "${region[@]}"; }
+  settled() {
+    local a b
+    a=$(trash_mean) && sleep 0.3 && b=$(trash_mean) && [ "$a" = "$b" ] && empty=$a
+  }
+  wait_for 20 settled || fail "the Trash icon never stood still"
+  printf 'x' >"$XDG_DATA_HOME/Trash/files/thrown.txt"
+  printf '[Trash Info]\nPath=/tmp/thrown.txt\nDeletionDate=2026-12-17T12:00:00\n' \
+    >"$XDG_DATA_HOME/Trash/info/thrown.txt.trashinfo"
+  looks_full() { [ "$(trash_mean)" != "$empty" ]; }
+  wait_for 10 looks_full || fail "the added Trash kept its empty picture with a file in the bin"
+  rm -f "$XDG_DATA_HOME/Trash/files/thrown.txt" "$XDG_DATA_HOME/Trash/info/thrown.txt.trashinfo"
+  echo "add trash: ok"
+}
+
+run_suite "$@"

@@ -1,0 +1,49 @@
+# Helpers for the tests that drive the dock menu. Sourced after lib.sh.
+
+# "left top width height" of each shown menu level, topmost (the deepest
+# open sub-menu) first.
+shown_menus() { qvctl menus; }
+menu_shown() { qvctl menus >/dev/null; }
+no_menu_shown() { ! qvctl menus >/dev/null; }
+
+# Reads the topmost shown level into MENU_LEFT, MENU_TOP, MENU_WIDTH,
+# MENU_HEIGHT.
+read_top_menu() {
+  local line
+  line=$(shown_menus | head -1) || return 1
+  [ -n "$line" ] || return 1
+  read -r MENU_LEFT MENU_TOP MENU_WIDTH MENU_HEIGHT <<<"$line"
+}
+
+# The screen y of the middle of a row of the topmost level. ROWS lists the
+# shown rows from the top, "e" an entry and "s" a separator; FIRST is 7, or
+# 17 for a root level that opens downwards.
+menu_row_y() { # FIRST ROWS... INDEX
+  local first=$1 index=${*: -1} y i rows=("${@:2:$#-2}")
+  y=$((MENU_TOP + first))
+  for ((i = 0; i < index; i++)); do
+    if [ "${rows[$i]}" = s ]; then y=$((y + 3)); else y=$((y + 18)); fi
+  done
+  echo $((y + 9))
+}
+
+# The left edge of the first icon of a dock of N items without separators,
+# with the default skin and options (the panel is centred on the screen).
+slot0_of() { echo $((960 - $1 * SLOT_WIDTH / 2)); }
+
+# Right click on the icon at slot INDEX of a dock of N items, and wait for
+# the menu.
+right_click_icon() { # N INDEX
+  xdotool mousemove $(($(slot0_of "$1") + $2 * SLOT_WIDTH + SLOT_WIDTH / 2)) 1040
+  xdotool click 3
+  wait_for 10 menu_shown
+}
+
+# Moves onto a row and waits for the level the row opens (a sub-menu opens
+# after 300 ms).
+open_submenu_at() { # X Y
+  MENUS_BEFORE=$(shown_menus | wc -l)
+  xdotool mousemove "$1" "$2"
+  wait_for 5 more_menus_shown
+}
+more_menus_shown() { [ "$(shown_menus | wc -l)" -gt "$MENUS_BEFORE" ]; }
