@@ -127,4 +127,30 @@ case_add_trash() {
   echo "add trash: ok"
 }
 
+# Add > File with three files chosen at once in the file dialog: they follow
+# the icon in reverse order, each with its whole name.
+case_add_files() {
+  local folder="$WORK/files" name
+  mkdir -p "$folder"
+  for name in "first.txt" "second file.txt" "dritte Größe.txt"; do printf 'x' >"$folder/$name"; done
+  right_click_icon 5 0 || fail "no menu on the first icon"
+  read_top_menu
+  open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open its sub-menu"
+  read_top_menu
+  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e s e e e 0)" click 1
+  dialog() { xdotool search --onlyvisible --name "Add files to the dock"; }
+  wait_for 15 dialog || fail "no file dialog"
+  local dir
+  dir=$(winpath "$folder")
+  xdotool type --delay 20 "\"$dir\\first.txt\" \"$dir\\second file.txt\" \"$dir\\dritte Größe.txt\""
+  xdotool key Return
+  added() { grep -q 'first.txt' "$PROG/DockItems.xml"; }
+  wait_for 15 added || fail "the chosen files are not in DockItems.xml"
+  local captions
+  captions=$(grep -o '<Caption>[^<]*</Caption>' "$PROG/DockItems.xml" | sed -n 2,4p | tr '\n' '|')
+  [ "$captions" = "<Caption>dritte Größe</Caption>|<Caption>second file</Caption>|<Caption>first</Caption>|" ] ||
+    fail "added in the wrong order or with cut names: $captions"
+  echo "add files: ok"
+}
+
 run_suite "$@"

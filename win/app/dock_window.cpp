@@ -110,6 +110,16 @@ void TfrmKelvDock::OnRecycleBinChanged() {
   });
 }
 
+// Also told, late, when the panel window lost the focus. Focus moving
+// between the two windows of the dock (a right click on an icon after one on
+// the panel) is no loss: the menu that click opened must stay.
+void TfrmKelvDock::OnFocusLost(HWND receiving) {
+  if (receiving == Handle() || (layerWindow_ && receiving == layerWindow_->Handle()))
+    return;
+  // The menu goes with the focus, unless the focus went to the menu.
+  HideAllMenusOnFocusLoss();
+}
+
 bool TfrmKelvDock::CreateMoveWindow() {
   dragWindow_ = std::make_unique<TfrmMove>(
       services_.skins, [this] { return TransMoveItemOpacity(services_.settings); });
@@ -213,8 +223,7 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       OnTimer(wParam);
       return 0;
     case WM_KILLFOCUS:
-      // The menu goes with the focus, unless the focus went to the menu.
-      HideAllMenusOnFocusLoss();
+      OnFocusLost(reinterpret_cast<HWND>(wParam));
       return Default(message, wParam, lParam);
     case WM_CLOSE:
       ::DestroyWindow(Handle());

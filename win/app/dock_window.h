@@ -164,6 +164,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   bool DockMenuShown() const;
   void PrepareDockMenuForTarget();
   void OnDockMenuHidden(TXMenuItems& items);
+  void OnFocusLost(HWND receiving);
   void ConnectMenuCommands();
   // The item itself while it is still on the dock, else null.
   TDock* StillOnDock(TDock* item) const;
