@@ -223,8 +223,9 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
       SaveDockItems();
       break;
     case DeleteOutcome::Ignored:
-      break;
+      return;
   }
+  services_.sounds.Play("OnDeleteItem");
 }
 
 void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
