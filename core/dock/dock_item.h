@@ -13,6 +13,9 @@ namespace qv {
 
 class TfrmStack;
 
+// A stack's StackShow: 0 chosen by its size, 1 fan, 2 grid, 3 menu.
+inline constexpr uint8_t kStackViewMenu = 3;
+
 // One icon on the dock. Records are created and linked only by TDockList,
 // which owns them; every other part of the program reads and writes the
 // fields directly. Texts are UTF-8.

@@ -106,17 +106,21 @@ LeftPressOutcome PressLeft(TDockList& items, DockState& state, PointerState& poi
   return out;
 }
 
+PointerPoint MenuPointOf(const TDock& item, TDockList& items, const DockState& state,
+                         const LayoutInput& base, const Rect& window) {
+  const LayoutInput input = LiveLayoutInput(base, items.Refs, state);
+  const Rect slot = ItemRect(item, items, input, state.PanelLeft);
+  return {window.Left + slot.Left + slot.Width() / 2, window.Top + slot.Top + kMenuBelowSlotTop};
+}
+
 MenuRequest PressRight(TDockList& items, const DockState& state, const LayoutInput& base,
                        PointerPoint client, PointerPoint screen, const Rect& window) {
   ItemRefs& refs = items.Refs;
   const LayoutInput input = LiveLayoutInput(base, refs, state);
   refs.MenuTarget = ItemAt(items, input, state.PanelLeft, client.X, client.Y);
   MenuRequest request{refs.MenuTarget, {screen.X, window.Bottom - kMenuAboveWindowBottom}};
-  if (refs.MenuTarget != nullptr) {
-    const Rect slot = ItemRect(*refs.MenuTarget, items, input, state.PanelLeft);
-    request.At = {window.Left + slot.Left + slot.Width() / 2,
-                  window.Top + slot.Top + kMenuBelowSlotTop};
-  }
+  if (refs.MenuTarget != nullptr)
+    request.At = MenuPointOf(*refs.MenuTarget, items, state, base, window);
   return request;
 }
 

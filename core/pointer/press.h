@@ -53,6 +53,11 @@ struct MenuRequest {
   PointerPoint At;
 };
 
+// Where a menu opened for `item` pops up: centred on its slot, just below
+// the slot's top.
+PointerPoint MenuPointOf(const TDock& item, TDockList& items, const DockState& state,
+                         const LayoutInput& base, const Rect& window);
+
 MenuRequest PressRight(TDockList& items, const DockState& state, const LayoutInput& base,
                        PointerPoint client, PointerPoint screen, const Rect& window);
 

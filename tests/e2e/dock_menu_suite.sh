@@ -20,7 +20,9 @@ case_right_click_shows_menu() {
   right_click_icon 4 0 || fail "no menu after a right click on an icon"
   read_top_menu || fail "no menu level"
   local x=$(($(slot0_of 4) + SLOT_WIDTH / 2))
-  [ "$MENU_LEFT" -eq $((x - 17)) ] || fail "menu left $MENU_LEFT, expected $((x - 17))"
+  # Its triangle points at the icon (which may have grown under the pointer).
+  local tip=$((MENU_LEFT + 17))
+  [ "$tip" -ge $((x - 15)) ] && [ "$tip" -le $((x + 15)) ] || fail "the menu points at x $tip, not at the icon ($x)"
   [ "$MENU_HEIGHT" -eq $((34 + 4 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 4 entries and 2 separators"
   [ $((MENU_TOP + MENU_HEIGHT)) -le 1025 ] || fail "the menu covers the icon (bottom $((MENU_TOP + MENU_HEIGHT)))"
   # The fade-in is over once the panel stands at full strength.

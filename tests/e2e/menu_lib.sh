@@ -47,3 +47,8 @@ open_submenu_at() { # X Y
   wait_for 5 more_menus_shown
 }
 more_menus_shown() { [ "$(shown_menus | wc -l)" -gt "$MENUS_BEFORE" ]; }
+
+# True when an icon is drawn at rest around screen x X.
+icon_drawn_at() {
+  screenshot "$WORK/icon.ppm" && [ "$(screen_changed "$WORK/icon.ppm" $(($1 - 15)) 1020 30 30)" -ge 300 ]
+}

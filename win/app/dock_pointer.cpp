@@ -1,5 +1,7 @@
 // The dock window's pointer handling: hook reports, presses and releases on
 // the icons and the panel, reordering, resizing and dragging icons off.
+#include <functional>
+
 #include "core/config/text_keys.h"
 #include "core/pointer/drag_off.h"
 #include "core/pointer/hover.h"
@@ -344,8 +346,28 @@ void TfrmKelvDock::OnCaptureLost() {
   OnMouseUp(MAKELPARAM(p.x, p.y));
 }
 
+namespace {
+
+// What a click asks of the dock window beyond launching.
+class DockClickHooks : public ClickHooks {
+ public:
+  explicit DockClickHooks(std::function<void(TDock&)> toggleStack)
+      : toggleStack_(std::move(toggleStack)) {}
+  void ToggleStack(TDock& item) override { toggleStack_(item); }
+
+ private:
+  std::function<void(TDock&)> toggleStack_;
+};
+
+}  // namespace
+
+void TfrmKelvDock::ToggleStack(TDock& item) {
+  if (item.StackShow == kStackViewMenu)
+    ShowStackMenu(item);
+}
+
 void TfrmKelvDock::Click(TDock& item) {
-  ClickHooks hooks;
+  DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); });
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {

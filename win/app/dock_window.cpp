@@ -243,7 +243,8 @@ void TfrmKelvDock::Shutdown() {
   shutDown_ = true;
   timers_.StopAll();
   trashWatch_.Stop();
-  // The menu's entries call into this window.
+  // The menus' entries call into this window.
+  stackMenu_.reset();
   dockMenu_.reset();
   if (!halting_) {
     hook_.Disarm();

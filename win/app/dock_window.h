@@ -165,6 +165,13 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void PrepareDockMenuForTarget();
   void OnDockMenuHidden(TXMenuItems& items);
   void OnFocusLost(HWND receiving);
+  // Opens or closes a stack: as a menu, or in its window.
+  void ToggleStack(TDock& item);
+  // The menu view of a stack.
+  void BuildStackMenu();
+  void ShowStackMenu(TDock& item);
+  TXMenuItem::ClickHandler StackMenuClick();
+  void OnStackMenuHidden(TXMenuItems& items);
   void ConnectMenuCommands();
   // The item itself while it is still on the dock, else null.
   TDock* StillOnDock(TDock* item) const;
@@ -218,6 +225,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   std::unique_ptr<TfrmWndLayer> layerWindow_;
   BLENDFUNCTION blend_{};
   std::unique_ptr<TXPopupMenu> dockMenu_;
+  std::unique_ptr<TXPopupMenu> stackMenu_;
   bool halting_ = false;
   bool shutDown_ = false;
 };
