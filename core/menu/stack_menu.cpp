@@ -35,10 +35,11 @@ void FillStackMenu(TXMenuItems& root, const TDock& item, std::string_view openTe
   for (const TStack& stackEntry : item.StackItems) {
     if (stackEntry.IsOpenFolder)
       continue;
-    TXStackMenuData data{.FromEntry = true,
-                         .Cmd = stackEntry.Cmd,
-                         .Arguments = stackEntry.Arguments,
-                         .WorkDir = stackEntry.WorkDir};
+    TXStackMenuData data;
+    data.FromEntry = true;
+    data.Cmd = stackEntry.Cmd;
+    data.Arguments = stackEntry.Arguments;
+    data.WorkDir = stackEntry.WorkDir;
     TXMenuItem& entry = AddEntry(root, stackEntry.Caption, std::move(data), onClick);
     if (files.IsFolder(stackEntry.Cmd))
       ListFolderIntoMenu(stackEntry.Cmd, entry.SubItems(), files, onClick);
