@@ -32,8 +32,13 @@ FillResult FillFolderStack(TDock& stack, StackEnvironment& env, const FillRules&
   stack.StackItems.clear();
   const size_t most =
       static_cast<size_t>(rules.MaxEntries > 0 ? rules.MaxEntries : kDefaultMaxEntries);
-  const std::string folder = WithTrailingSlash(stack.Cmd);
   FillResult result;
+  // An empty path would list the root of whatever drive is current.
+  if (stack.Cmd.empty()) {
+    result.Outcome = ListOutcome::Missing;
+    return result;
+  }
+  const std::string folder = WithTrailingSlash(stack.Cmd);
   result.Outcome = env.ListFolder(folder, [&](const ListedFile& file) {
     if (Skipped(file))
       return ListStep::Continue;

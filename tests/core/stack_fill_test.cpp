@@ -125,6 +125,7 @@ struct EmptyCase {
   ListOutcome Outcome;
   bool Exists;
   std::vector<ListedFile> Files;
+  bool NoPath = false;  // the stack names no folder at all
 };
 
 class FillFolderStackEmptyTest : public FillFolderStackTest,
@@ -133,6 +134,10 @@ class FillFolderStackEmptyTest : public FillFolderStackTest,
 TEST_P(FillFolderStackEmptyTest, LeavesTheStackEmpty) {
   const EmptyCase& c = GetParam();
   stack.StackItems.emplace_back().Caption = "stale";
+  if (c.NoPath)
+    stack.Cmd.clear();
+  // What an empty path would list by mistake: the current drive's root.
+  env.Folders["\\"].Files = {File("root")};
   if (c.Exists)
     env.Folders["C:\\Docs\\"] = FakeStackEnv::Folder{c.Outcome, c.Files};
   const FillResult result = Fill();
@@ -144,6 +149,7 @@ TEST_P(FillFolderStackEmptyTest, LeavesTheStackEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FillFolderStackEmptyTest,
     testing::Values(EmptyCase{"vanished", ListOutcome::Missing, false, {}},
+                    EmptyCase{"no_path", ListOutcome::Missing, false, {}, true},
                     EmptyCase{"denied", ListOutcome::Denied, true, {}},
                     EmptyCase{"failed_midway", ListOutcome::Failed, true, {File("a"), File("b")}},
                     EmptyCase{"only_hidden",
