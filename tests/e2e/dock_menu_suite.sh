@@ -88,7 +88,7 @@ case_add_separator() {
   read_top_menu
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open its sub-menu"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e s e e e 2)" click 1
+  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 2)" click 1
   added() { grep -A1 '<Item3>' "$PROG/DockItems.xml" | grep -q IsBreak; }
   wait_for 10 added || fail "no separator after the second item in DockItems.xml"
   wait_for 5 no_menu_shown || fail "the menu stayed open"
@@ -109,7 +109,7 @@ case_add_trash() {
   read_top_menu
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e 0)" || fail "Add did not open its sub-menu"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e s e e e 6)" click 1
+  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 8)" click 1
   added() { grep -A2 '<Item1>' "$PROG/DockItems.xml" | grep -qi '645FF040-5081-101B-9F08-00AA002F954E'; }
   wait_for 10 added || fail "the Trash is not the first item in DockItems.xml"
   # Four icons and a separator now: the Trash is the first.
@@ -139,7 +139,7 @@ case_add_files() {
   read_top_menu
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open its sub-menu"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e s e e e 0)" click 1
+  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 0)" click 1
   dialog() { xdotool search --onlyvisible --name "Add files to the dock"; }
   wait_for 15 dialog || fail "no file dialog"
   local dir

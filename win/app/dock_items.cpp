@@ -115,7 +115,8 @@ void TfrmKelvDock::PresentIcons() {
 
 void TfrmKelvDock::LoadDockItems() {
   itemEnvironment_ = std::make_unique<TItemEnvironment>(
-      ItemImageContext{services_.settings, services_.skins, options_, worker_});
+      ItemImageContext{services_.settings, services_.skins, options_, worker_},
+      services_.languages);
   const PictureBatchScope batch(*itemEnvironment_, services_.settings, services_.skins);
   std::string file = programFolder_ + "DockItems.xml";
   LoadItemsResult result = LoadItems(items_, file, *itemEnvironment_);

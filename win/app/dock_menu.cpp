@@ -15,6 +15,7 @@ void TfrmKelvDock::BuildMenus() {
   ConnectMenuCommands();
   dockMenu_->OnPopup = [this](TXPopupMenu&) { PrepareDockMenuForTarget(); };
   dockMenu_->OnHideItems = [this](TXPopupMenu&, TXMenuItems& items) { OnDockMenuHidden(items); };
+  ConnectStackCommands();
   BuildStackMenu();
 }
 

@@ -119,10 +119,8 @@ void TfrmKelvDock::FillItemFromPath(TDock& item, std::string path) {
   }
   item.Caption = CaptionFor(path);
   item.Cmd = path;
-  // A folder becomes a folder item until folder stacks can hold it.
   if (ProbePath(path) == PathKind::Folder) {
-    item.IsDirectory = true;
-    item.Image = itemEnvironment_->SkinImageCopy(static_cast<int>(SkinElement::Folder));
+    MakeFolderStackOf(item);
     return;
   }
   itemEnvironment_->RequestItemPicture(item);

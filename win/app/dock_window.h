@@ -188,6 +188,21 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   void EmptyTrashFromMenu(TDock* target);
   void RemoveFromDock(TDock* target);
   void CloseDock(TDock* target);
+  // Stacks from the dock menu.
+  void ConnectStackCommands();
+  void AddEmptyStack(TDock* target);
+  void AddFolderStack(TDock* target);
+  // Turns a new item whose Cmd is a folder into a filled folder stack.
+  void MakeFolderStackOf(TDock& item);
+  void AddFilesToStackFromMenu(TDock* target);
+  void AddFolderToStackFromMenu(TDock* target);
+  void StackEntriesAdded(TDock& stack);
+  void SortStackBy(TDock* target, uint8_t order);
+  void ShowStackAs(TDock* target, uint8_t view);
+  void ChooseStackIcon(TDock* target);
+  void DropStackIconFromMenu(TDock* target);
+  // Composes the stack's picture on the dock again and shows it.
+  void RedrawStackItem(TDock& stack);
 
   DockServices services_;
   std::string programFolder_;

@@ -2,11 +2,17 @@
 
 #include <windows.h>
 
+#include "core/config/dock_options.h"
+#include "core/config/languages.h"
 #include "core/io/file_store.h"
 #include "core/skins/skin_elements.h"
+#include "core/stacks/stack_order.h"
 #include "win/common/utf.h"
 #include "win/skins/skin_loader.h"
 #include "win/dock/icon_worker.h"
+#include "win/shell/base_name.h"
+#include "win/shell/shortcuts.h"
+#include "win/stacks/folder_listing.h"
 
 namespace qv {
 namespace {
@@ -51,6 +57,52 @@ void TItemEnvironment::RequestItemPicture(TDock& item) {
 
 void TItemEnvironment::RequestEntryPicture(TDock& stack, TStack& entry) {
   win::LoadItemImage(entry.Image, entry.Cmd, entry.Icon, &stack, &entry, images_);
+}
+
+void TItemEnvironment::FillFolderStack(TDock& stack) {
+  qv::FillFolderStack(stack, *this,
+                      FillRules{images_.options.MaxGridItems, languages_.GetText(TextId::Open)});
+}
+
+void TItemEnvironment::SortStack(TDock& stack) {
+  SortEntries(stack.StackItems, stack.StackSort, *this);
+}
+
+int TItemEnvironment::CompareCaptions(const std::string& a, const std::string& b) {
+  return ::lstrcmpW(win::Widen(a).c_str(), win::Widen(b).c_str());
+}
+
+std::optional<FileTimes> TItemEnvironment::TimesOf(const std::string& path) {
+  return win::FileTimesOf(path);
+}
+
+FileClass TItemEnvironment::ClassOf(const std::string& path) {
+  return win::GetFileClass(images_.settings, path);
+}
+
+ListOutcome TItemEnvironment::ListFolder(const std::string& folder,
+                                         const std::function<ListStep(const ListedFile&)>& visit) {
+  return win::ListFolderFiles(folder, visit);
+}
+
+std::string TItemEnvironment::ResolveShortcut(const std::string& linkPath) {
+  return win::ResolveShortcut(linkPath);
+}
+
+std::string TItemEnvironment::BaseName(const std::string& path) {
+  return win::ExtractBaseName(path);
+}
+
+void TItemEnvironment::WithdrawPictures(TDock& stack) {
+  images_.worker.WithdrawItem(&stack);
+}
+
+BitmapPtr TItemEnvironment::OpenFolderPicture() {
+  return SkinImageCopy(static_cast<int>(SkinElement::OpenFolder));
+}
+
+BitmapPtr TItemEnvironment::FolderPicture() {
+  return SkinImageCopy(static_cast<int>(SkinElement::Folder));
 }
 
 BitmapPtr TItemEnvironment::LoadPicture(const std::string& path) {

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "core/dock/item_file_env.h"
+#include "core/stacks/folder_fill.h"
 #include "win/dock/item_image.h"
 
 namespace qv {
 
+class TLanguages;
 class TSkinLoader;
 
-// The item file's view of the running program: the real file system, the
-// loaded skin, and the pictures decided by LoadItemImage (thumbnails come
-// later from the icon worker).
-class TItemEnvironment : public ItemFileEnvironment {
+// The item file's and the stacks' view of the running program: the real
+// file system, the loaded skin, the language, and the pictures decided by
+// LoadItemImage (thumbnails come later from the icon worker).
+class TItemEnvironment : public ItemFileEnvironment, public StackEnvironment {
  public:
-  explicit TItemEnvironment(const win::ItemImageContext& images) : images_(images) {}
+  TItemEnvironment(const win::ItemImageContext& images, const TLanguages& languages)
+      : images_(images), languages_(languages) {}
 
   // What the items requested share until it is reset to null.
   void UseBatch(win::TPictureBatch* batch) { images_.batch = batch; }
@@ -28,8 +31,22 @@ class TItemEnvironment : public ItemFileEnvironment {
   void RequestEntryPicture(TDock& stack, TStack& entry) override;
 
   void WatchFolder(TDock&) override {}
-  void FillFolderStack(TDock&) override {}
-  void SortStack(TDock&) override {}
+  void FillFolderStack(TDock& stack) override;
+  void SortStack(TDock& stack) override;
+
+  // Ordering entries.
+  int CompareCaptions(const std::string& a, const std::string& b) override;
+  std::optional<FileTimes> TimesOf(const std::string& path) override;
+  FileClass ClassOf(const std::string& path) override;
+
+  // Filling a folder stack.
+  ListOutcome ListFolder(const std::string& folder,
+                         const std::function<ListStep(const ListedFile&)>& visit) override;
+  std::string ResolveShortcut(const std::string& linkPath) override;
+  std::string BaseName(const std::string& path) override;
+  void WithdrawPictures(TDock& stack) override;
+  BitmapPtr OpenFolderPicture() override;
+  BitmapPtr FolderPicture() override;
 
   BitmapPtr LoadPicture(const std::string& path) override;
   BitmapPtr SkinImageCopy(int element) override;
@@ -42,6 +59,7 @@ class TItemEnvironment : public ItemFileEnvironment {
 
  private:
   win::ItemImageContext images_;
+  const TLanguages& languages_;
 };
 
 }  // namespace qv
