@@ -96,3 +96,25 @@ uint8_t GridPanelOpacity(const uint8_t* table, int32_t tableSize, int32_t step,
 }
 
 }  // namespace qv
+
+namespace qv {
+
+Rect GridHoverGlide(const Rect& from, const Rect& to, int32_t left, int32_t cellSize) {
+  const double d = left;
+  Rect r;
+  r.Left = RoundEven((1 - d / 8) * to.Left + d * from.Left / 8);
+  r.Top = RoundEven((1 - d / 8) * to.Top + d * from.Top / 8);
+  r.Right = r.Left + cellSize;
+  r.Bottom = r.Top + cellSize;
+  return r;
+}
+
+uint8_t GridHoverOpacity(uint8_t alpha, int32_t level) {
+  return static_cast<uint8_t>(std::clamp(RoundEven(alpha * std::clamp(level, 0, 5) / 5.0), 0, 255));
+}
+
+bool RectsMeet(const Rect& a, const Rect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+}  // namespace qv

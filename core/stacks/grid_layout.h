@@ -52,3 +52,15 @@ uint8_t GridPanelOpacity(const uint8_t* table, int32_t tableSize, int32_t step,
                          uint8_t windowAlpha);
 
 }  // namespace qv
+
+namespace qv {
+
+// The hover highlight glides from one cell to the next in 9 frames: `left`
+// counts 8 .. 0 frames still to go.
+Rect GridHoverGlide(const Rect& from, const Rect& to, int32_t left, int32_t cellSize);
+// Its opacity at a fade level 0 .. 5.
+uint8_t GridHoverOpacity(uint8_t alpha, int32_t level);
+// Whether two rectangles share a pixel.
+bool RectsMeet(const Rect& a, const Rect& b);
+
+}  // namespace qv

@@ -20,7 +20,7 @@ StackPlacement PlaceStackWindow(StackView view, Size window, const Rect& item, i
                                 int32_t dockGap, int32_t fanItemSize, int32_t screenWidth);
 
 // The room kept free over the dock item at the bottom of the window.
-constexpr int32_t StackDockGap(const Rect& item) {
+inline int32_t StackDockGap(const Rect& item) {
   return item.Height() + 6;
 }
 

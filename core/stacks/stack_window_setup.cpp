@@ -13,6 +13,14 @@ StackWindowSetup CopyStackSetup(const TDock& item, const DockOptions& options, i
   setup.ShowAlpha = options.StackShowAlpha;
   setup.ShowIconShadow = options.ShowIconShadow;
   setup.EnableHoverItem = options.EnableHoverItem;
+  setup.HoverAlpha = options.GridHoverA;
+  const uint8_t rgb[3][3] = {{options.GridHoverR1, options.GridHoverG1, options.GridHoverB1},
+                             {options.GridHoverR2, options.GridHoverG2, options.GridHoverB2},
+                             {options.GridHoverR3, options.GridHoverG3, options.GridHoverB3}};
+  for (int i = 0; i < 3; ++i) {
+    for (int c = 0; c < 3; ++c)
+      setup.HoverRgb[i][c] = rgb[i][c];
+  }
   setup.IconSize = iconSize;
   setup.FolderStack = IsFolderStack(item);
   setup.GridFadeTable = options.GridFadeTable;

@@ -158,3 +158,21 @@ TEST(FanLayout, PicturesGrowFromTheDockAndLabelsSlideOut) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(GridLayout, HoverGlidesInNineFrames) {
+  const Rect from{10, 10, 114, 114};
+  const Rect to{114, 10, 218, 114};
+  EXPECT_EQ(GridHoverGlide(from, to, 8, 104), from);
+  EXPECT_EQ(GridHoverGlide(from, to, 4, 104), (Rect{62, 10, 166, 114}));
+  EXPECT_EQ(GridHoverGlide(from, to, 0, 104), to);
+  EXPECT_EQ(GridHoverOpacity(230, 3), 138);
+  EXPECT_EQ(GridHoverOpacity(230, 5), 230);
+  EXPECT_TRUE(RectsMeet(from, {113, 113, 120, 120}));
+  EXPECT_FALSE(RectsMeet(from, to));
+}
+
+}  // namespace
+}  // namespace qv

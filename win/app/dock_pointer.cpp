@@ -56,6 +56,7 @@ void TfrmKelvDock::OnPointerFrame() {
   facts.GlideRunning = glide_.Running();
   facts.LeaveFadeRunning = timers_.Running(DockTimer::LeaveZoom);
   facts.DockMenuShown = DockMenuShown();
+  facts.Stacks = StacksOpen();
   PointerRoute route = RoutePointerReport(items_, state_, options_, live, facts, screen);
   ApplyRouteState(state_, route);
 
@@ -88,7 +89,7 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   };
   const TDock* before = items_.Refs.HoverItem;
   HoverOutcome o = ProcessHover(items_, state_, pointerState_, MakeLayoutInput(renderContext_),
-                                client, OpenStacks::None, settle);
+                                client, StacksOpen(), settle);
   if (o.Step == HoverStep::Skipped)
     return;
   cursor_ = o.Cursor;
@@ -197,6 +198,7 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
     return;
   if (dragWindow_->ShownItem() == &item)
     dragWindow_->ForgetItem();
+  FinishStacksOf(item);
   {
     // An item on its way out gets no more thumbnails, although it stays in
     // the list while its slot closes.
@@ -260,7 +262,8 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   // A press keeps the mouse until its release, so a drop over another
   // window still ends the drag here.
   ::SetCapture(Handle());
-  LeftPressOutcome o = PressLeft(items_, state_, pointerState_, base, client, screen, cursor_, {});
+  LeftPressOutcome o =
+      PressLeft(items_, state_, pointerState_, base, client, screen, cursor_, StackPressQueries());
   if (o.Result != LeftPress::Pressed)
     return;
   renderer_->DrawItem(o.Item);
@@ -345,7 +348,15 @@ void TfrmKelvDock::OnCaptureLost() {
 }
 
 void TfrmKelvDock::Click(TDock& item) {
-  ClickHooks hooks;
+  class DockClickHooks : public ClickHooks {
+   public:
+    explicit DockClickHooks(TfrmKelvDock& dock) : dock_(dock) {}
+    void ToggleStack(TDock& stack) override { dock_.ToggleStack(stack); }
+
+   private:
+    TfrmKelvDock& dock_;
+  };
+  DockClickHooks hooks(*this);
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {
