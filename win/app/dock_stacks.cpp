@@ -81,6 +81,7 @@ void TfrmKelvDock::ShowItemAgain(TDock& item) {
 }
 
 void TfrmKelvDock::OnStackSpyTick() {
+  FreeDoneStackWindows();
   const auto finished = stackQueue_.TakeFinished(
       [](const TfrmStack& window) { return window.Busy() || window.InCall(); });
   for (const QueuedStack& q : finished) {
@@ -96,7 +97,7 @@ void TfrmKelvDock::OnStackSpyTick() {
     if (launch)
       ShellOpen(Handle(), launch->Cmd, launch->Arguments, launch->WorkDir);
   }
-  if (stackQueue_.Empty())
+  if (stackQueue_.Empty() && stacksToFree_.empty())
     timers_.Stop(DockTimer::StackSpy);
 }
 
@@ -169,11 +170,20 @@ void TfrmKelvDock::FinishStacksOf(TDock& item) {
 }
 
 // Never freed inside its own call: the window may be the one whose handler
-// (or whose menu's click) brought us here.
+// (or whose menu's click) brought us here, or one running a shell drag.
 void TfrmKelvDock::FreeStackWindowLater(TfrmStack& window) {
-  TfrmStack* target = &window;
-  uiQueue_.Post([this, target] {
-    std::erase_if(stackWindows_, [&](const auto& w) { return w.get() == target; });
+  if (std::find(stacksToFree_.begin(), stacksToFree_.end(), &window) == stacksToFree_.end())
+    stacksToFree_.push_back(&window);
+  if (!timers_.Running(DockTimer::StackSpy))
+    timers_.Start(DockTimer::StackSpy, kStackSpyMs);
+}
+
+void TfrmKelvDock::FreeDoneStackWindows() {
+  std::erase_if(stacksToFree_, [this](TfrmStack* done) {
+    if (done->InCall())
+      return false;
+    std::erase_if(stackWindows_, [&](const auto& w) { return w.get() == done; });
+    return true;
   });
 }
 
@@ -181,6 +191,7 @@ void TfrmKelvDock::FreeAllStackWindows() {
   for (TDock* item = items_.First(); item != nullptr; item = item->Next)
     item->StackWindow = nullptr;
   stackQueue_ = TStackQueue();
+  stacksToFree_.clear();
   stackWindows_.clear();
 }
 

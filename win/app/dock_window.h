@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config/dock_options.h"
 #include "core/anim/item_add_delete.h"
@@ -239,6 +240,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   // Before an item goes: its stack windows end at once, none refers to it.
   void FinishStacksOf(TDock& item);
   void FreeStackWindowLater(TfrmStack& window);
+  void FreeDoneStackWindows();
   void FreeAllStackWindows();
   OpenStacks StacksOpen() const;
   bool IsStackWindow(HWND window) const;
@@ -261,6 +263,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
 
   std::vector<std::unique_ptr<TfrmStack>> stackWindows_;
   TStackQueue stackQueue_;
+  // Windows done with, freed by the next watch tick outside their own calls.
+  std::vector<TfrmStack*> stacksToFree_;
 };
 
 }  // namespace qv::win

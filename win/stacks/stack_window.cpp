@@ -220,6 +220,14 @@ void TfrmStack::StopTimers(StackEntryTimer timers) {
   }
 }
 
+void TfrmStack::EntriesRefilled() {
+  StopTimers(refs_.ForgetAll());
+  if (!visible_ || dock_.StackItems.empty())
+    return;
+  LayoutWindow();
+  RenderAll(true);
+}
+
 void TfrmStack::EntryPictureChanged(const TStack& entry) {
   if (!visible_)
     return;

@@ -52,6 +52,9 @@ class TfrmStack : public win::TWindowBase {
   void Vanish();
   // The entry is about to be freed.
   void EntryFreeing(const TStack& entry);
+  // The stack's entries were replaced (its folder changed): the window lets
+  // go of the old ones and, while it shows, lays the new ones out.
+  void EntriesRefilled();
   // A picture of an entry arrived.
   void EntryPictureChanged(const TStack& entry);
 
