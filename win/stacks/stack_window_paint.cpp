@@ -17,7 +17,6 @@ namespace {
 using namespace Gdiplus::DllExports;
 using win::GdipGraphicsOwner;
 using win::GdipImageAttributesOwner;
-using win::GdipImageOwner;
 using win::GdipPathOwner;
 using win::MakeGdip;
 
@@ -47,14 +46,18 @@ void Stretch(Gdiplus::GpGraphics* g, Gdiplus::GpImage* image, int x, int y, int 
 }
 
 // Black at 40 % of the picture's alpha, blurred by going through an eighth
-// of its size.
+// of its size. The small copy is drawn, not asked of the thumbnail call,
+// which may drop the alpha channel.
 void DrawShadow(Gdiplus::GpGraphics* g, const TGdipBitmap& image, int size) {
-  Gdiplus::GpImage* raw = nullptr;
-  GdipGetImageThumbnail(image.Handle(), static_cast<UINT>(std::max(image.Width() / 8, 1)),
-                        static_cast<UINT>(std::max(image.Height() / 8, 1)), &raw, nullptr, nullptr);
-  GdipImageOwner thumb(raw);
-  if (!thumb)
-    return;
+  TGdipBitmap small;
+  small.Create(std::max(image.Width() / 8, 1), std::max(image.Height() / 8, 1));
+  {
+    GdipGraphicsOwner sg = GraphicsOn(small);
+    if (!sg)
+      return;
+    GdipSetInterpolationMode(sg.get(), Gdiplus::InterpolationModeHighQualityBilinear);
+    Stretch(sg.get(), image.Handle(), 0, 0, small.Width(), small.Height(), nullptr);
+  }
   Gdiplus::GpStatus status = Gdiplus::Ok;
   auto attributes = MakeGdip<GdipImageAttributesOwner>(status, GdipCreateImageAttributes);
   if (!attributes)
@@ -64,7 +67,7 @@ void DrawShadow(Gdiplus::GpGraphics* g, const TGdipBitmap& image, int size) {
   m.m[4][4] = 1;
   GdipSetImageAttributesColorMatrix(attributes.get(), Gdiplus::ColorAdjustTypeDefault, TRUE, &m,
                                     nullptr, Gdiplus::ColorMatrixFlagsDefault);
-  Stretch(g, thumb.get(), 3, 4, size + 2, size + 2, attributes.get());
+  Stretch(g, small.Handle(), 3, 4, size + 2, size + 2, attributes.get());
 }
 
 GdipPathOwner RoundedPath(const Rect& r) {
