@@ -22,7 +22,10 @@ class FakeDock : public StackWindowHost {
  public:
   explicit FakeDock(MenuPlatform& menus) : menus_(menus) {}
   StackAnchor AnchorOf(const TDock&) override { return {{400, 100, 448, 148}, 600, 1024}; }
-  void EntryChosen(TfrmStack&) override { ++chosen; }
+  void EntryChosen(TfrmStack& window) override {
+    ++chosen;
+    chosenInCall = window.InCall();
+  }
   void CloseWhenShownDue(TfrmStack&) override {}
   void StackHidden(TfrmStack&) override {}
   void ActivateStack(TDock*, KeepDockFocus) override {}
@@ -36,6 +39,7 @@ class FakeDock : public StackWindowHost {
   void PlayStackSound(const char*) override {}
 
   int chosen = 0;
+  bool chosenInCall = false;
 
  private:
   MenuPlatform& menus_;
@@ -146,6 +150,30 @@ TEST_F(StackWindowTest, GridDrawsThePanelAndFindsCells) {
   const uint32_t panel = PixelOf(window.Surface, 5, first.Top + 50);
   EXPECT_EQ(Channel(panel, 3), 140);
   EXPECT_EQ(Channel(panel, 2), 0);
+}
+
+// The dock hears of the click while the window's own handler still runs,
+// so it must leave freeing the window for later; the launch is a copy.
+TEST_F(StackWindowTest, ClickOnAnEntryClosesTheWindowAndKeepsItsLaunch) {
+  TfrmStack window(dock_, item_, Setup(2));
+  OpenFully(window);
+  const Rect cell = window.EntryRect(1);
+  const LPARAM at = MAKELPARAM(cell.Left + cell.Width() / 2, cell.Top + 30);
+  ::SendMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  EXPECT_EQ(window.Refs().PressedEntry, Entry(1));
+  ::SendMessageW(window.Handle(), WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(dock_.chosen, 1);
+  EXPECT_TRUE(dock_.chosenInCall);
+  EXPECT_FALSE(window.InCall());
+  EXPECT_TRUE(window.Busy());
+  EXPECT_EQ(window.Refs().PressedEntry, nullptr);
+  ASSERT_TRUE(window.Refs().LaunchEntry.has_value());
+  item_.StackItems.clear();
+  EXPECT_EQ(window.Refs().LaunchEntry->Cmd, "C:\\nowhere\\entry1.txt");
+  for (int i = 0; i < 100 && window.Busy(); ++i)
+    ::SendMessageW(window.Handle(), WM_TIMER, TfrmStack::TimerHide, 0);
+  EXPECT_FALSE(window.Busy());
+  EXPECT_FALSE(::IsWindowVisible(window.Handle()));
 }
 
 }  // namespace
