@@ -88,6 +88,8 @@ void TfrmKelvDock::ImageLoaded(const TIconRequest& request) {
   // How long the pictures take to fill in after the first frame.
   if (worker_.Outstanding() == 0 && StartupTrace().MarkOnce("pictures"))
     StartupTrace().Write();
+  if (request.Dock && request.Stack && request.Dock->StackWindow)
+    request.Dock->StackWindow->EntryPictureChanged(*request.Stack);
   if (!renderer_ || !request.Dock || !IsComposed(*request.Dock))
     return;
   renderer_->PrepareItem(request.Dock, SlotDraw::Now);

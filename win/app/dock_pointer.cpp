@@ -58,6 +58,7 @@ void TfrmKelvDock::OnPointerFrame() {
   facts.GlideRunning = glide_.Running();
   facts.LeaveFadeRunning = timers_.Running(DockTimer::LeaveZoom);
   facts.DockMenuShown = DockMenuShown();
+  facts.Stacks = StacksOpen();
   PointerRoute route = RoutePointerReport(items_, state_, options_, live, facts, screen);
   ApplyRouteState(state_, route);
 
@@ -90,7 +91,7 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   };
   const TDock* before = items_.Refs.HoverItem;
   HoverOutcome o = ProcessHover(items_, state_, pointerState_, MakeLayoutInput(renderContext_),
-                                client, OpenStacks::None, settle);
+                                client, StacksOpen(), settle);
   if (o.Step == HoverStep::Skipped)
     return;
   cursor_ = o.Cursor;
@@ -199,6 +200,7 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
     return;
   if (dragWindow_->ShownItem() == &item)
     dragWindow_->ForgetItem();
+  FinishStacksOf(item);
   {
     // An item on its way out gets no more thumbnails, although it stays in
     // the list while its slot closes.
@@ -262,7 +264,8 @@ void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
   // A press keeps the mouse until its release, so a drop over another
   // window still ends the drag here.
   ::SetCapture(Handle());
-  LeftPressOutcome o = PressLeft(items_, state_, pointerState_, base, client, screen, cursor_, {});
+  LeftPressOutcome o =
+      PressLeft(items_, state_, pointerState_, base, client, screen, cursor_, StackPressQueries());
   if (o.Result != LeftPress::Pressed)
     return;
   renderer_->DrawItem(o.Item);
@@ -360,11 +363,6 @@ class DockClickHooks : public ClickHooks {
 };
 
 }  // namespace
-
-void TfrmKelvDock::ToggleStack(TDock& item) {
-  if (item.StackShow == kStackViewMenu)
-    ShowStackMenu(item);
-}
 
 void TfrmKelvDock::Click(TDock& item) {
   DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); });

@@ -118,6 +118,7 @@ void TfrmKelvDock::OnFocusLost(HWND receiving) {
     return;
   // The menu goes with the focus, unless the focus went to the menu.
   HideAllMenusOnFocusLoss();
+  CloseStacksOnFocusLoss(receiving);
 }
 
 bool TfrmKelvDock::CreateMoveWindow() {
@@ -170,6 +171,8 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
       {DockTimer::Glide, &TfrmKelvDock::OnGlideTick},
       {DockTimer::HookRearm, &TfrmKelvDock::OnHookRearmTick},
       {DockTimer::PointerFrame, &TfrmKelvDock::OnPointerFrame},
+      {DockTimer::StackSpy, &TfrmKelvDock::OnStackSpyTick},
+      {DockTimer::StackWait, &TfrmKelvDock::OnStackWaitTick},
   };
   RouteTimerTick<TfrmKelvDock>(*this, kRoutes, id);
 }
@@ -253,6 +256,7 @@ void TfrmKelvDock::Shutdown() {
     worker_.Shutdown();
     uiQueue_.Close();
     dragWindow_.reset();
+    FreeAllStackWindows();
     renderer_.reset();
     layerWindow_.reset();
     items_.LaunchList.Clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config/dock_options.h"
 #include "core/anim/item_add_delete.h"
@@ -36,6 +37,8 @@
 #include "win/common/window_base.h"
 #include "win/hook/hook_library.h"
 #include "win/launch/shell_place_maker.h"
+#include "core/stacks/stack_queue.h"
+#include "win/stacks/stack_window.h"
 
 namespace qv::win {
 
@@ -66,7 +69,7 @@ enum class Repaint { All, WhatChanged };
 enum class AddMotion { Animated, AtOnce };
 
 // The dock window: it shows the icons and owns the item list.
-class TfrmKelvDock : public TWindowBase, public LayerEvents {
+class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindowHost {
  public:
   explicit TfrmKelvDock(DockServices services) : services_(services) {}
   ~TfrmKelvDock() override;
@@ -243,6 +246,42 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents {
   std::unique_ptr<TXPopupMenu> stackMenu_;
   bool halting_ = false;
   bool shutDown_ = false;
+
+  // Stacks (dock_stacks.cpp).
+  void OpenStackWindow(TDock& item);
+  void WatchClosingStack(TDock& item, TfrmStack& window);
+  void CloseStackFromDock(TDock& item);
+  void OnStackSpyTick();
+  void OnStackWaitTick();
+  void CloseStacksOnFocusLoss(HWND receiving);
+  // Before an item goes: its stack windows end at once, none refers to it.
+  void FinishStacksOf(TDock& item);
+  void FreeStackWindowLater(TfrmStack& window);
+  void FreeDoneStackWindows();
+  void FreeAllStackWindows();
+  OpenStacks StacksOpen() const;
+  bool IsStackWindow(HWND window) const;
+  PressQueries StackPressQueries() const;
+  void ShowItemAgain(TDock& item);
+  // StackWindowHost
+  StackAnchor AnchorOf(const TDock& item) override;
+  void EntryChosen(TfrmStack& window) override;
+  void CloseWhenShownDue(TfrmStack& window) override;
+  void StackHidden(TfrmStack& window) override;
+  void ActivateStack(TDock* item, KeepDockFocus keep) override;
+  void EntryFreeing(TDock& item, const TStack& entry) override;
+  void EntriesChanged(TDock& item) override;
+  void StackEmptied(TfrmStack& window) override;
+  void GiveDockFocus() override;
+  HWND DockHandle() const override { return Handle(); }
+  MenuPlatform& Menus() override { return services_.menuPlatform; }
+  std::string Text(int textId) override;
+  void PlayStackSound(const char* event) override;
+
+  std::vector<std::unique_ptr<TfrmStack>> stackWindows_;
+  TStackQueue stackQueue_;
+  // Windows done with, freed by the next watch tick outside their own calls.
+  std::vector<TfrmStack*> stacksToFree_;
 };
 
 }  // namespace qv::win

@@ -1,0 +1,198 @@
+// The stack window's pointer: pressing and clicking entries, dragging one
+// out to the shell, and the entry menu with its delete command.
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+
+#include "core/config/text_keys.h"
+#include "win/dragdrop/file_drag.h"
+#include "win/launch/shell_open.h"
+#include "win/menu/popup_windows.h"
+#include "win/shell/base_name.h"
+#include "win/shell/drag_shortcut.h"
+#include "win/stacks/stack_window.h"
+
+namespace qv {
+namespace {
+
+constexpr int kDragDistance = 5;
+
+POINT PointOf(LPARAM lParam) {
+  return POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+}
+
+// Keeps the window from being freed while one of its handlers runs: a
+// shell drag or a menu runs a message loop of its own.
+class CallScope {
+ public:
+  explicit CallScope(int& depth) : depth_(depth) { ++depth_; }
+  ~CallScope() { --depth_; }
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+LRESULT TfrmStack::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  CallScope scope(callDepth_);
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == TimerShow)
+        OnShowTick();
+      else if (wParam == TimerHide)
+        OnHideTick();
+      else if (wParam == TimerHotStackMove)
+        OnHotMoveTick();
+      else if (wParam == TimerHotStackShow)
+        OnHotShowTick();
+      return 0;
+    case WM_MOUSELEAVE:
+      EndHover();
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      OnButtonDown(message, PointOf(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      OnLeftUp(PointOf(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(PointOf(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      mouseIsDown_ = false;
+      return 0;
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+void TfrmStack::OnButtonDown(UINT message, POINT at) {
+  if (Busy())
+    return;
+  win::HideAllMenus();
+  if (message == WM_RBUTTONDOWN) {
+    PopupEntryMenu();
+  } else {
+    refs_.PressedEntry = EntryAt(at.x, at.y);
+    if (refs_.PressedEntry != nullptr)
+      RedrawEntry(*refs_.PressedEntry);
+    mouseIsDown_ = true;
+    mouseDownPos_ = at;
+    ::SetCapture(Handle());
+  }
+  host_.ActivateStack(&dock_, KeepDockFocus::Yes);
+}
+
+void TfrmStack::ReleasePress() {
+  TStack* entry = refs_.PressedEntry;
+  refs_.PressedEntry = nullptr;
+  if (entry != nullptr)
+    RedrawEntry(*entry);
+}
+
+void TfrmStack::OnLeftUp(POINT at) {
+  mouseIsDown_ = false;
+  if (::GetCapture() == Handle())
+    ::ReleaseCapture();
+  TStack* pressed = refs_.PressedEntry;
+  if (pressed == nullptr || Busy())
+    return;
+  if (EntryAt(at.x, at.y) == pressed) {
+    if (pressed->IsOpenFolder) {
+      win::ShellOpen(host_.DockHandle(), pressed->Cmd, {}, {});
+    } else {
+      const StackLaunch launch = LaunchOf(*pressed);
+      CloseStack();
+      refs_.LaunchEntry = launch;
+      host_.EntryChosen(*this);
+    }
+    host_.PlayStackSound("OnStackClick");
+  }
+  ReleasePress();
+}
+
+void TfrmStack::OnMouseMove(POINT at) {
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), 0};
+  ::TrackMouseEvent(&track);
+  TStack* pressed = refs_.PressedEntry;
+  if (!mouseIsDown_ || pressed == nullptr || pressed->IsOpenFolder) {
+    if (!Busy())
+      FollowHover(EntryAt(at.x, at.y));
+    return;
+  }
+  if (std::abs(at.x - mouseDownPos_.x) <= kDragDistance &&
+      std::abs(at.y - mouseDownPos_.y) <= kDragDistance) {
+    return;
+  }
+  mouseIsDown_ = false;
+  if (::GetCapture() == Handle())
+    ::ReleaseCapture();
+  const std::string cmd = pressed->Cmd;
+  std::string name = win::ExtractBaseName(cmd);
+  ReleasePress();
+  if (name.empty())
+    return;
+  // The shortcut lives in the program's own temporary folder and goes with
+  // the drag.
+  std::optional<win::TDragShortcut> link =
+      win::TDragShortcut::Make(win::DragShortcutFolder(), cmd, name);
+  if (link)
+    win::DragFileOut(link->Path());
+}
+
+void TfrmStack::BuildMenu() {
+  popupMenu_ = std::make_unique<TXPopupMenu>(host_.Menus());
+  TXMenuItem& edit = popupMenu_->Items().Add();
+  edit.Name = "N2";
+  // Editing an entry has no dialog yet: the entry stays hidden.
+  edit.SetVisible(false);
+  TXMenuItem& remove = popupMenu_->Items().Add();
+  remove.Name = "N1";
+  remove.OnClick = [this](TXMenuItem&) { DeleteMenuEntry(); };
+}
+
+void TfrmStack::PopupEntryMenu() {
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  POINT client = cursor;
+  ::ScreenToClient(Handle(), &client);
+  refs_.MenuEntry = EntryAt(client.x, client.y);
+  TXMenuItem* remove = popupMenu_->FindItem("N1");
+  TXMenuItem* edit = popupMenu_->FindItem("N2");
+  edit->SetCaption(host_.Text(static_cast<int>(TextId::Edit)));
+  remove->SetCaption(host_.Text(static_cast<int>(TextId::Delete)));
+  // A folder stack mirrors its folder: nothing is deleted from it here.
+  const bool canDelete = !setup_.FolderStack && refs_.MenuEntry != nullptr;
+  remove->SetVisible(canDelete);
+  if (!canDelete) {
+    refs_.MenuEntry = nullptr;
+    return;
+  }
+  popupMenu_->Popup(cursor.x, cursor.y);
+}
+
+void TfrmStack::DeleteMenuEntry() {
+  TStack* entry = refs_.MenuEntry;
+  refs_.MenuEntry = nullptr;
+  const int32_t index = IndexOf(entry);
+  if (entry == nullptr || index < 0)
+    return;
+  host_.EntryFreeing(dock_, *entry);
+  auto it = dock_.StackItems.begin();
+  std::advance(it, index);
+  dock_.StackItems.erase(it);
+  host_.EntriesChanged(dock_);
+  if (!dock_.StackItems.empty()) {
+    LayoutWindow();
+    RenderAll(true);
+    return;
+  }
+  Vanish();
+  host_.StackEmptied(*this);
+}
+
+}  // namespace qv
