@@ -11,6 +11,7 @@
 //                             popup menu level, topmost first: an open
 //                             sub-menu before its parent (exit 1 when
 //                             none is shown)
+//   qvctl.exe stacks          the same for every shown stack window
 #include <windows.h>
 #include <objidl.h>
 #include <shlobj.h>
@@ -74,23 +75,29 @@ int WriteShortcut(const wchar_t* target, const wchar_t* link) {
   return result;
 }
 
-BOOL CALLBACK PrintShownMenu(HWND window, LPARAM found) {
+struct ShownWindows {
+  const wchar_t* className;
+  int found = 0;
+};
+
+BOOL CALLBACK PrintShownWindow(HWND window, LPARAM param) {
+  auto& shown = *reinterpret_cast<ShownWindows*>(param);
   wchar_t className[32] = {};
   ::GetClassNameW(window, className, 32);
-  if (wcscmp(className, L"TXPopupWindow") != 0 || !::IsWindowVisible(window))
+  if (wcscmp(className, shown.className) != 0 || !::IsWindowVisible(window))
     return TRUE;
   RECT r;
   ::GetWindowRect(window, &r);
   printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
-  ++*reinterpret_cast<int*>(found);
+  ++shown.found;
   return TRUE;
 }
 
 // Top-level windows come topmost first; a sub-menu opens above its parent.
-int PrintShownMenus() {
-  int found = 0;
-  ::EnumWindows(PrintShownMenu, reinterpret_cast<LPARAM>(&found));
-  return found > 0 ? 0 : 1;
+int PrintShownWindows(const wchar_t* className) {
+  ShownWindows shown{className};
+  ::EnumWindows(PrintShownWindow, reinterpret_cast<LPARAM>(&shown));
+  return shown.found > 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -106,7 +113,9 @@ int wmain(int argc, wchar_t** argv) {
     return dock != nullptr && ::IsWindowVisible(dock) ? 0 : 1;
   }
   if (command == L"menus")
-    return PrintShownMenus();
+    return PrintShownWindows(L"TXPopupWindow");
+  if (command == L"stacks")
+    return PrintShownWindows(L"TfrmStack");
   if (command == L"close") {
     HWND dock = DockWindow();
     if (!dock)

@@ -33,6 +33,7 @@ class FakeDock : public StackWindowHost {
   void EntriesChanged(TDock&) override {}
   void StackEmptied(TfrmStack&) override {}
   void GiveDockFocus() override {}
+  void StackFocusLost(HWND) override {}
   HWND DockHandle() const override { return nullptr; }
   MenuPlatform& Menus() override { return menus_; }
   std::string Text(int) override { return "Delete"; }

@@ -124,6 +124,13 @@ void TfrmKelvDock::ActivateStack(TDock* item, KeepDockFocus keep) {
     GiveDockFocus();
 }
 
+// Once a stack has come to the front, the dock's own focus is long gone: a
+// click elsewhere is seen as the stack's loss, and it closes the stacks just
+// the same.
+void TfrmKelvDock::StackFocusLost(HWND receiving) {
+  ::PostMessageW(Handle(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(receiving), 0);
+}
+
 void TfrmKelvDock::CloseStacksOnFocusLoss(HWND receiving) {
   POINT cursor{};
   ::GetCursorPos(&cursor);

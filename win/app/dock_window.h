@@ -273,6 +273,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void EntriesChanged(TDock& item) override;
   void StackEmptied(TfrmStack& window) override;
   void GiveDockFocus() override;
+  void StackFocusLost(HWND receiving) override;
   HWND DockHandle() const override { return Handle(); }
   MenuPlatform& Menus() override { return services_.menuPlatform; }
   std::string Text(int textId) override;

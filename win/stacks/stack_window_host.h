@@ -46,6 +46,9 @@ class StackWindowHost {
   // from outside its own call.
   virtual void StackEmptied(TfrmStack& window) = 0;
   virtual void GiveDockFocus() = 0;
+  // The window lost the focus to `receiving`: the dock treats it as its own
+  // loss, later, outside the window's call.
+  virtual void StackFocusLost(HWND receiving) = 0;
   virtual HWND DockHandle() const = 0;
   virtual MenuPlatform& Menus() = 0;
   virtual std::string Text(int textId) = 0;

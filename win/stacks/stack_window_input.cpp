@@ -65,6 +65,9 @@ LRESULT TfrmStack::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       mouseIsDown_ = false;
       return 0;
+    case WM_KILLFOCUS:
+      host_.StackFocusLost(reinterpret_cast<HWND>(wParam));
+      return Default(message, wParam, lParam);
     default:
       return Default(message, wParam, lParam);
   }
