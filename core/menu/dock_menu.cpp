@@ -45,11 +45,11 @@ void HideIdleEntries(TXMenuItems& list) {
 }  // namespace
 
 void BuildDockMenu(TXPopupMenu& menu) {
-  for (const DockMenuEntry& spec : kDockMenuTree) {
-    TXMenuItem& entry = ListOf(menu, spec.Parent).Add();
-    entry.Name = std::string(spec.Name);
-    entry.SetCaption(std::string(spec.Placeholder));
-    entry.AutoCheck = spec.Kind == DockMenuEntryKind::Check;
+  for (const DockMenuEntry& row : kDockMenuTree) {
+    TXMenuItem& entry = ListOf(menu, row.Parent).Add();
+    entry.Name = std::string(row.Name);
+    entry.SetCaption(std::string(row.Placeholder));
+    entry.AutoCheck = row.Kind == DockMenuEntryKind::Check;
   }
 }
 
@@ -75,9 +75,9 @@ DockMenuTarget DescribeMenuTarget(const TDock* item, const DockMenuFacts& facts)
 
 void PrepareDockMenu(TXPopupMenu& menu, const DockMenuTarget& target) {
   // Whatever an earlier showing hid for its target may be wanted again.
-  for (const DockMenuEntry& spec : kDockMenuTree) {
-    if (!spec.Name.empty())
-      menu.FindItem(spec.Name)->SetVisible(true);
+  for (const DockMenuEntry& row : kDockMenuTree) {
+    if (!row.Name.empty())
+      menu.FindItem(row.Name)->SetVisible(true);
   }
   for (const DockMenuChoice& choice : ChooseDockMenuEntries(target)) {
     TXMenuItem* entry = menu.FindItem(choice.Name);
@@ -89,12 +89,12 @@ void PrepareDockMenu(TXPopupMenu& menu, const DockMenuTarget& target) {
 }
 
 void ApplyDockMenuTexts(TXPopupMenu& menu, const TLanguages& languages) {
-  for (const DockMenuEntry& spec : kDockMenuTree) {
-    if (spec.Name.empty() || !spec.Key)
+  for (const DockMenuEntry& row : kDockMenuTree) {
+    if (row.Name.empty() || !row.Key)
       continue;
-    std::string text = languages.GetText(*spec.Key);
-    menu.FindItem(spec.Name)->SetCaption(text.empty() ? std::string(spec.Placeholder)
-                                                      : std::move(text));
+    std::string text = languages.GetText(*row.Key);
+    menu.FindItem(row.Name)->SetCaption(text.empty() ? std::string(row.Placeholder)
+                                                     : std::move(text));
   }
 }
 

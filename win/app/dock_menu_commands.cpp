@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kShellIconSize = 32;
 
-struct CommandEntry {
-  std::string_view Name;
-  void (TfrmKelvDock::*Run)(TDock* target);
-};
-
 bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
   if (text.size() < tail.size())
     return false;
@@ -59,23 +54,24 @@ std::string CaptionFor(const std::string& path) {
 }  // namespace
 
 void TfrmKelvDock::ConnectMenuCommands() {
-  static constexpr std::array kCommands = {
-      CommandEntry{"N1", &TfrmKelvDock::AddFiles},
-      CommandEntry{"N12", &TfrmKelvDock::AddFolder},
-      CommandEntry{"N3", &TfrmKelvDock::AddSeparator},
-      CommandEntry{"N31", &TfrmKelvDock::AddMyComputer},
-      CommandEntry{"N33", &TfrmKelvDock::AddControlPanel},
-      CommandEntry{"N34", &TfrmKelvDock::AddTrash},
-      CommandEntry{"N30", &TfrmKelvDock::OpenInFileManager},
-      CommandEntry{"N42", &TfrmKelvDock::EmptyTrashFromMenu},
-      CommandEntry{"N2", &TfrmKelvDock::RemoveFromDock},
-      CommandEntry{"N6", &TfrmKelvDock::CloseDock},
+  ConnectCommands(std::array{
+      NamedCommand{"N1", &TfrmKelvDock::AddFiles},
+      NamedCommand{"N12", &TfrmKelvDock::AddFolder},
+      NamedCommand{"N3", &TfrmKelvDock::AddSeparator},
+      NamedCommand{"N31", &TfrmKelvDock::AddMyComputer},
+      NamedCommand{"N33", &TfrmKelvDock::AddControlPanel},
+      NamedCommand{"N34", &TfrmKelvDock::AddTrash},
+      NamedCommand{"N30", &TfrmKelvDock::OpenInFileManager},
+      NamedCommand{"N42", &TfrmKelvDock::EmptyTrashFromMenu},
+      NamedCommand{"N2", &TfrmKelvDock::RemoveFromDock},
+      NamedCommand{"N6", &TfrmKelvDock::CloseDock},
+  });
+}
+
+void TfrmKelvDock::ConnectCommand(std::string_view name, MenuCommand run) {
+  dockMenu_->FindItem(name)->OnClick = [this, run](TXMenuItem&) {
+    (this->*run)(items_.Refs.MenuTarget);
   };
-  for (const CommandEntry& command : kCommands) {
-    dockMenu_->FindItem(command.Name)->OnClick = [this, run = command.Run](TXMenuItem&) {
-      (this->*run)(items_.Refs.MenuTarget);
-    };
-  }
 }
 
 TDock* TfrmKelvDock::StillOnDock(TDock* item) const {

@@ -22,11 +22,6 @@
 namespace qv::win {
 namespace {
 
-struct StackCommand {
-  std::string_view Name;
-  void (TfrmKelvDock::*Run)(TDock* target);
-};
-
 // Entries that set one of a stack's numbered choices.
 struct StackChoice {
   std::string_view Name;
@@ -56,19 +51,14 @@ bool IsHandMadeStack(const TDock* item) {
 }  // namespace
 
 void TfrmKelvDock::ConnectStackCommands() {
-  static constexpr std::array kCommands = {
-      StackCommand{"N4", &TfrmKelvDock::AddEmptyStack},
-      StackCommand{"N29", &TfrmKelvDock::AddFolderStack},
-      StackCommand{"N7", &TfrmKelvDock::AddFilesToStackFromMenu},
-      StackCommand{"N28", &TfrmKelvDock::AddFolderToStackFromMenu},
-      StackCommand{"N40", &TfrmKelvDock::ChooseStackIcon},
-      StackCommand{"N41", &TfrmKelvDock::DropStackIconFromMenu},
-  };
-  for (const StackCommand& command : kCommands) {
-    dockMenu_->FindItem(command.Name)->OnClick = [this, run = command.Run](TXMenuItem&) {
-      (this->*run)(items_.Refs.MenuTarget);
-    };
-  }
+  ConnectCommands(std::array{
+      NamedCommand{"N4", &TfrmKelvDock::AddEmptyStack},
+      NamedCommand{"N29", &TfrmKelvDock::AddFolderStack},
+      NamedCommand{"N7", &TfrmKelvDock::AddFilesToStackFromMenu},
+      NamedCommand{"N28", &TfrmKelvDock::AddFolderToStackFromMenu},
+      NamedCommand{"N40", &TfrmKelvDock::ChooseStackIcon},
+      NamedCommand{"N41", &TfrmKelvDock::DropStackIconFromMenu},
+  });
   for (const StackChoice& choice : kOrderChoices) {
     dockMenu_->FindItem(choice.Name)->OnClick = [this, order = choice.Value](TXMenuItem&) {
       SortStackBy(items_.Refs.MenuTarget, order);

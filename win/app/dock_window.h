@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -176,6 +177,18 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   TXMenuItem::ClickHandler StackMenuClick();
   void OnStackMenuHidden(TXMenuItems& items);
   void ConnectMenuCommands();
+  using MenuCommand = void (TfrmKelvDock::*)(TDock* target);
+  struct NamedCommand {
+    std::string_view Name;
+    MenuCommand Run;
+  };
+  // Each dock menu entry named runs its command on the menu's target.
+  template <std::size_t N>
+  void ConnectCommands(const std::array<NamedCommand, N>& commands) {
+    for (const NamedCommand& command : commands)
+      ConnectCommand(command.Name, command.Run);
+  }
+  void ConnectCommand(std::string_view name, MenuCommand run);
   // The item itself while it is still on the dock, else null.
   TDock* StillOnDock(TDock* item) const;
   void FinishAdding(TDock& item, AddMotion motion);
