@@ -15,6 +15,7 @@
 #include "core/stacks/stack_window_entries.h"
 #include "core/stacks/stack_window_setup.h"
 #include "win/common/window_base.h"
+#include "win/dock/scaled_picture.h"
 #include "win/graphics/gdip_dib.h"
 #include "win/stacks/stack_window_host.h"
 
@@ -83,6 +84,9 @@ class TfrmStack : public win::TWindowBase {
   void DrawEntry(TStack& entry, int32_t index, bool erase);
   void DrawFanEntry(TStack& entry, int32_t index);
   void DrawGridEntry(TStack& entry, int32_t index, bool erase);
+  // Scales in memory, as the dock does: a grid opening draws every entry
+  // each frame, and GDI+ needs a millisecond for each under Wine.
+  void DrawScaled(const TGdipBitmap& picture, const RECT& box, uint8_t alpha, float brightness);
   void DrawGridPanel();
   bool EntryVisible(int32_t index) const;
   bool Present();
@@ -126,6 +130,8 @@ class TfrmStack : public win::TWindowBase {
   int32_t dockGap_ = 0;
   bool drawHitMap_ = false;
   TStackHitMap hitMap_;
+  win::TPictureScaler scaler_;
+  win::TScaledPicture scaled_;
   bool mouseIsDown_ = false;
   POINT mouseDownPos_{};
   bool visible_ = false;

@@ -6,6 +6,8 @@
 #include "core/graphics/argb.h"
 #include "core/stacks/stack_window_round.h"
 #include "win/common/utf.h"
+#include "win/dock/picture_ops.h"
+#include "win/dock/pixel_scaler.h"
 #include "win/graphics/fit.h"
 #include "win/graphics/gdip_bitmap.h"
 #include "win/graphics/gdip_owners.h"
@@ -179,8 +181,10 @@ void TfrmStack::DrawGridEntry(TStack& entry, int32_t index, bool erase) {
   }
   const int32_t side =
       GridPictureSize(setup_.IconSize, setup_.GridIconSize, anim_.Step(), anim_.Steps());
-  const TGdipBitmap& picture = *entry.DisplayImage;
-  Surface.DrawBitmap(ToRECT(GridPictureRect(cell, side)), picture, picture.BoundsRect());
+  const uint8_t alpha =
+      StackEntryOpacity(anim_.Step(), anim_.Steps(), setup_.ShowAlpha, windowAlpha_);
+  const float brightness = refs_.PressedEntry == &entry ? kPressedBrightness : 1.0f;
+  DrawScaled(*entry.DisplayImage, ToRECT(GridPictureRect(cell, side)), alpha, brightness);
   Surface.SetBrightness(1.0f);
   if (!GridCaptionShown(anim_.Step(), anim_.Steps()))
     return;
@@ -189,6 +193,16 @@ void TfrmStack::DrawGridEntry(TStack& entry, int32_t index, bool erase) {
   const int h = Surface.TextHeight("W");
   const std::string text = FitCaption(Surface, entry.Caption, cell.Width() - 4);
   Surface.DrawText(RECT{cell.Left + 2, cell.Bottom - h - 6, cell.Right - 2, cell.Bottom - 6}, text);
+}
+
+void TfrmStack::DrawScaled(const TGdipBitmap& picture, const RECT& box, uint8_t alpha,
+                           float brightness) {
+  const win::PixelView target = win::ViewOf(Surface);
+  const win::ScaleSpec sizing = win::SpecFor(box, target.Width, target.Height, alpha, brightness);
+  if (sizing.Empty())
+    return;
+  win::LayOver(scaled_.Of(picture, sizing, scaler_), target, box.left + sizing.PartLeft,
+               box.top + sizing.PartTop);
 }
 
 void TfrmStack::DrawFanEntry(TStack& entry, int32_t index) {
