@@ -87,6 +87,7 @@ class TfrmStack : public win::TWindowBase {
   // Scales in memory, as the dock does: a grid opening draws every entry
   // each frame, and GDI+ needs a millisecond for each under Wine.
   void DrawScaled(const TGdipBitmap& picture, const RECT& box, uint8_t alpha, float brightness);
+  void ScaleInto(TGdipBitmap& display, const TGdipBitmap& source);
   void DrawGridPanel();
   bool EntryVisible(int32_t index) const;
   bool Present();

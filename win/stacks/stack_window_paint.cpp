@@ -23,6 +23,18 @@ using win::GdipPathOwner;
 using win::MakeGdip;
 
 constexpr float kPressedBrightness = 0.5f;
+
+// The scaler works in premultiplied colours; a picture holds straight ones.
+uint32_t Unpremultiplied(uint32_t pixel) {
+  const uint32_t a = pixel >> 24;
+  if (a == 0)
+    return 0;
+  auto channel = [&](int shift) {
+    const uint32_t c = (pixel >> shift) & 0xFFu;
+    return std::min<uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+  };
+  return (a << 24) | channel(16) | channel(8) | channel(0);
+}
 constexpr float kShadowAlpha = 0.4f;
 constexpr int kArc = 15;
 
@@ -121,18 +133,41 @@ void TfrmStack::BuildEntryImage(TStack& entry) {
     return;
   TGdipBitmap& display = *entry.DisplayImage;
   display.Create(display.Width(), display.Height());
+  if (!entry.Image || entry.Image->Handle() == nullptr)
+    return;
+  if (view_ == StackView::Grid) {
+    ScaleInto(display, *entry.Image);
+    return;
+  }
   GdipGraphicsOwner g = GraphicsOn(display);
-  if (!g || !entry.Image || entry.Image->Handle() == nullptr)
+  if (!g)
     return;
   GdipSetSmoothingMode(g.get(), Gdiplus::SmoothingModeAntiAlias);
   GdipSetInterpolationMode(g.get(), Gdiplus::InterpolationModeHighQualityBicubic);
-  if (view_ == StackView::Grid) {
-    Stretch(g.get(), entry.Image->Handle(), 0, 0, display.Width(), display.Height(), nullptr);
-    return;
-  }
   if (windowAlpha_ == kActiveStackAlpha && setup_.ShowIconShadow)
     DrawShadow(g.get(), *entry.Image, setup_.FanItemSize);
   Stretch(g.get(), entry.Image->Handle(), 0, 0, setup_.FanItemSize, setup_.FanItemSize, nullptr);
+}
+
+// A grid opens with up to 81 pictures to scale, and GDI+'s bicubic takes
+// half a millisecond for each under Wine.
+void TfrmStack::ScaleInto(TGdipBitmap& display, const TGdipBitmap& source) {
+  const RECT box{0, 0, display.Width(), display.Height()};
+  const win::ScaleSpec sizing = win::SpecFor(box, display.Width(), display.Height(), 255, 1.0f);
+  if (sizing.Empty())
+    return;
+  const win::PixelView scaled = scaled_.Of(source, sizing, scaler_);
+  TGdipBitmap::TPixels pixels(display);
+  if (!pixels.Locked() || scaled.Top == nullptr)
+    return;
+  const int w = std::min(scaled.Width, pixels.Width());
+  const int h = std::min(scaled.Height, pixels.Height());
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* from = scaled.Row(y);
+    uint32_t* to = pixels.Row(y);
+    for (int x = 0; x < w; ++x)
+      to[x] = Unpremultiplied(from[x]);
+  }
 }
 
 void TfrmStack::DrawGridPanel() {
