@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_clock.h"
 #include "win/common/unique_handle.h"
 #include "win/graphics/gdip_owners.h"
 
@@ -27,13 +28,7 @@ constexpr int kBandWidth = 300;
 constexpr int kFrames = 120;
 constexpr int kWidths[] = {400, 700, 1000, 1400, 1920};
 
-double NowMs() {
-  LARGE_INTEGER frequency;
-  LARGE_INTEGER now;
-  ::QueryPerformanceFrequency(&frequency);
-  ::QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
+using qv::bench::NowMs;
 
 // CPU time of this process (all threads), in milliseconds.
 double CpuMs() {

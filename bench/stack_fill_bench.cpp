@@ -7,15 +7,16 @@
 //
 //   tools/wine-exec build/win64/bench/stack_fill_bench.exe
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
 
 #include "core/stacks/folder_fill.h"
+#include "bench/bench_clock.h"
 #include "win/common/unique_handle.h"
 #include "win/common/utf.h"
 #include "win/shell/base_name.h"
+#include "tests/win/test_folder.h"
 #include "win/stacks/folder_listing.h"
 
 namespace {
@@ -25,13 +26,7 @@ using namespace qv;
 constexpr int kFiles = 2000;
 constexpr int kRounds = 20;
 
-double NowMs() {
-  LARGE_INTEGER frequency;
-  LARGE_INTEGER now;
-  ::QueryPerformanceFrequency(&frequency);
-  ::QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
+using bench::NowMs;
 
 class BenchEnv : public StackEnvironment {
  public:
@@ -62,36 +57,22 @@ class BenchEnv : public StackEnvironment {
   BitmapPtr FolderPicture() override { return nullptr; }
 };
 
-std::wstring MakeFolder() {
-  wchar_t base[MAX_PATH];
-  ::GetTempPathW(MAX_PATH, base);
-  std::wstring folder =
-      std::wstring(base) + L"qvbench-stack-" + std::to_wstring(::GetTickCount64());
-  ::CreateDirectoryW(folder.c_str(), nullptr);
+void FillFolder(const std::wstring& folder) {
   const wchar_t* extensions[] = {L".txt", L".png", L".mp3", L".doc"};
   for (int i = 0; i < kFiles; ++i) {
     const std::wstring name =
-        folder + L"\\f" + std::to_wstring((i * 7919) % kFiles) + extensions[i % 4];
+        folder + L"f" + std::to_wstring((i * 7919) % kFiles) + extensions[i % 4];
     ::CloseHandle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   }
-  return folder;
-}
-
-void RemoveFolder(const std::wstring& folder) {
-  std::wstring from = folder;
-  from.push_back(L'\0');
-  SHFILEOPSTRUCTW op{};
-  op.wFunc = FO_DELETE;
-  op.pFrom = from.c_str();
-  op.fFlags = FOF_NO_UI;
-  ::SHFileOperationW(&op);
 }
 
 }  // namespace
 
 int main() {
-  const std::wstring folder = MakeFolder();
+  const win::test::TempFolder temp(L"stack-bench");
+  const std::wstring& folder = temp.Wide();
+  FillFolder(folder);
   TDock stack;
   stack.IsStack = true;
   stack.StackIsFolder = true;
@@ -124,6 +105,5 @@ int main() {
   for (int i = 0; i < 1000; ++i)
     win::FileTimesOf(probe);
   std::printf("one date lookup: %.4f ms\n", (NowMs() - start) / 1000);
-  RemoveFolder(folder);
   return 0;
 }

@@ -12,18 +12,11 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "bench/bench_clock.h"
+
 namespace {
 
-double NowMs() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  ::QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
+using qv::bench::NowMs;
 
 BOOL CALLBACK FindShownStack(HWND window, LPARAM found) {
   wchar_t className[32] = {};
