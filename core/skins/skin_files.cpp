@@ -61,18 +61,44 @@ std::optional<std::array<std::string, kSkinElementCount>> WriteSkinElements(
   return files;
 }
 
-std::optional<UnpackedSkin> UnpackSkin(const std::string& packagePath,
-                                       const std::string& destinationFolder) {
+std::optional<SkinPackageFile> ReadSkinPackageFile(const std::string& packagePath) {
   std::optional<std::string> bytes = ReadPackageBytes(packagePath);
   if (!bytes)
     return std::nullopt;
   std::optional<SkinPackage> package = ReadSkinPackage(*bytes);
-  if (!package || !ClearFolder(destinationFolder))
+  if (!package)
     return std::nullopt;
-  auto files = WriteSkinElements(*package, destinationFolder);
+  return SkinPackageFile{std::move(*package), SkinPackageFingerprint(*bytes)};
+}
+
+std::optional<UnpackedSkin> UnpackSkin(const SkinPackageFile& package,
+                                       const std::string& destinationFolder) {
+  if (!ClearFolder(destinationFolder))
+    return std::nullopt;
+  auto files = WriteSkinElements(package.Package, destinationFolder);
   if (!files)
     return std::nullopt;
-  return UnpackedSkin{package->TileMiddle, std::move(*files), SkinPackageFingerprint(*bytes)};
+  return UnpackedSkin{package.Package.TileMiddle, std::move(*files), package.Fingerprint};
+}
+
+std::optional<UnpackedSkin> UnpackSkin(const std::string& packagePath,
+                                       const std::string& destinationFolder) {
+  std::optional<SkinPackageFile> package = ReadSkinPackageFile(packagePath);
+  if (!package)
+    return std::nullopt;
+  return UnpackSkin(*package, destinationFolder);
+}
+
+std::optional<UnpackedSkin> FindUnpackedSkin(const SkinPackageFile& package,
+                                             const std::string& folder) {
+  UnpackedSkin found{package.Package.TileMiddle, {}, package.Fingerprint};
+  for (size_t i = 0; i < kSkinElementCount; ++i) {
+    found.Files[i] = SkinElementPath(folder, i);
+    const io::ReadResult read = io::ReadWholeFile(found.Files[i]);
+    if (read.status != io::ReadStatus::Ok || read.bytes != package.Package.Elements[i])
+      return std::nullopt;
+  }
+  return found;
 }
 
 }  // namespace qv

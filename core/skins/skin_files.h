@@ -35,6 +35,16 @@ struct UnpackedSkin {
   uint64_t Fingerprint = 0;
 };
 
+// A package file read and checked, not yet written anywhere.
+struct SkinPackageFile {
+  SkinPackage Package;
+  // SkinPackageFingerprint of the file's bytes.
+  uint64_t Fingerprint = 0;
+};
+
+// Nullopt when the file can't be read or is no valid package.
+std::optional<SkinPackageFile> ReadSkinPackageFile(const std::string& packagePath);
+
 // Unpacks a package into a working folder that belongs to the program: the
 // folder is deleted with everything below it and made again, so no image of
 // an earlier skin stays behind. The destination must be absolute and not a
@@ -42,5 +52,13 @@ struct UnpackedSkin {
 // and nothing is written when the old folder cannot be removed.
 std::optional<UnpackedSkin> UnpackSkin(const std::string& packagePath,
                                        const std::string& destinationFolder);
+std::optional<UnpackedSkin> UnpackSkin(const SkinPackageFile& package,
+                                       const std::string& destinationFolder);
+
+// The folder as an earlier UnpackSkin of this same package left it, when
+// every element file is there with the package's bytes; nullopt otherwise.
+// Reading sixteen small files costs less than deleting and writing them.
+std::optional<UnpackedSkin> FindUnpackedSkin(const SkinPackageFile& package,
+                                             const std::string& folder);
 
 }  // namespace qv

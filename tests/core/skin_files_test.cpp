@@ -77,6 +77,40 @@ TEST_F(SkinFilesTest, UnpackCreatesMissingParentsAndAddsTheSeparator) {
   EXPECT_EQ(io::ReadWholeFile(skin->Files[15]).bytes, TinyElements()[15]);
 }
 
+// A start with the same skin finds the folder as it left it, and anything
+// short of every element's exact bytes is unpacked again.
+TEST_F(SkinFilesTest, AnEarlierUnpackIsFoundOnlyWhenEveryElementIsThereWhole) {
+  std::string path =
+      WritePackage("a.kdsk", BuildSkinPackage(TinyElements(), "Glass", SkinLayout::Tile));
+  std::optional<SkinPackageFile> package = ReadSkinPackageFile(path);
+  ASSERT_TRUE(package);
+  std::string destination = Path("Current") + "/";
+  EXPECT_FALSE(FindUnpackedSkin(*package, destination)) << "nothing unpacked yet";
+
+  std::optional<UnpackedSkin> unpacked = UnpackSkin(*package, destination);
+  ASSERT_TRUE(unpacked);
+  std::optional<UnpackedSkin> found = FindUnpackedSkin(*package, destination);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Files, unpacked->Files);
+  EXPECT_EQ(found->Fingerprint, unpacked->Fingerprint);
+  EXPECT_TRUE(found->TileMiddle);
+
+  struct Case {
+    const char* what;
+    void (*damage)(const std::string& file);
+  } cases[] = {
+      {"an element changed", [](const std::string& f) { io::WriteWholeFile(f, "other"); }},
+      {"an element grown",
+       [](const std::string& f) { io::WriteWholeFile(f, "PPPPPPPPPPPPPPPPx"); }},
+      {"an element gone", [](const std::string& f) { fs::remove(f); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(UnpackSkin(*package, destination)) << c.what;
+    c.damage(unpacked->Files[15]);
+    EXPECT_FALSE(FindUnpackedSkin(*package, destination)) << c.what;
+  }
+}
+
 TEST_F(SkinFilesTest, AFailedUnpackLeavesTheDiskAlone) {
   std::string valid = BuildSkinPackage(TinyElements(), "", SkinLayout::Stretch);
   std::string oldVersion = valid;

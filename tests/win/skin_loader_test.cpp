@@ -4,6 +4,7 @@
 
 #include "core/config/settings_store.h"
 #include "core/io/file_store.h"
+#include "core/skins/skin_files.h"
 #include "core/skins/skin_pixel_cache.h"
 #include "test_folder.h"
 #include "win/common/unique_handle.h"
@@ -70,6 +71,15 @@ TEST_F(SkinLoaderTest, DecodedPicturesAreKeptForTheSamePackageOnly) {
   TSkinLoader again;
   ASSERT_TRUE(again.Load(defaultSkin, current));
   EXPECT_EQ(PixelsOf(again), expected);
+
+  // A later start leaves a whole folder alone; a damaged element in it is
+  // unpacked again.
+  const std::string poof = SkinElementPath(current, kSkinElementCount - 1);
+  const std::string poofBytes = io::ReadWholeFile(poof).bytes;
+  ASSERT_TRUE(io::WriteWholeFile(poof, "damaged"));
+  TSkinLoader repaired;
+  ASSERT_TRUE(repaired.Load(defaultSkin, current));
+  EXPECT_EQ(io::ReadWholeFile(poof).bytes, poofBytes);
 
   TSkinLoader other;
   TSkinLoader otherFresh;

@@ -1,9 +1,12 @@
 // The dock window's item list on disk and on screen: loading, saving and
 // laying out.
+#include <map>
 #include <mutex>
+#include <utility>
 
 #include "core/dock/geometry.h"
 #include "core/dock/item_file.h"
+#include "core/dock/item_kind.h"
 #include "core/dock/relayout.h"
 #include "win/app/dock_window.h"
 #include "win/app/startup_trace.h"
@@ -17,13 +20,53 @@ bool IsComposed(const TDock& item) {
   return item.DisplayImage && item.DisplayImage->Width() > 1;
 }
 
+// Items still waiting for the worker show copies of one placeholder per
+// size; a dock of programs starts with mostly those. One of each is composed
+// and the others take copies, which costs a fraction of composing.
+class PlaceholderTwins {
+ public:
+  explicit PlaceholderTwins(const TIconWorker& worker) : worker_(worker) {}
+
+  // An item already composed that looks as `item` would; null when none.
+  const TDock* TwinOf(const TDock& item, const RenderContext& context) const {
+    if (!IsPlaceholder(item, context))
+      return nullptr;
+    const auto found = composed_.find(SizeOf(item));
+    return found == composed_.end() ? nullptr : found->second;
+  }
+
+  void Composed(const TDock& item, const RenderContext& context) {
+    if (IsPlaceholder(item, context))
+      composed_.emplace(SizeOf(item), &item);
+  }
+
+ private:
+  static std::pair<int, int> SizeOf(const TDock& item) {
+    return {item.Image->Width(), item.Image->Height()};
+  }
+
+  // Only plain items show their Image as it is; a growing one is drawn
+  // smaller.
+  bool IsPlaceholder(const TDock& item, const RenderContext& context) const {
+    const DockItemKind kind = KindOf(item);
+    const bool plain = kind == DockItemKind::Folder || kind == DockItemKind::Special ||
+                       kind == DockItemKind::Shortcut;
+    return plain && item.Image && &item != context.Items.Refs.GrowItem &&
+           worker_.Awaits(item.Image.get());
+  }
+
+  const TIconWorker& worker_;
+  std::map<std::pair<int, int>, const TDock*> composed_;
+};
+
 // Composing an item costs milliseconds, and a dock wider than its window
 // holds items that cannot be seen: composing all of them made the first
 // frame of a long dock wait seconds. Only the items within reach of the
 // window are composed; the others when a relayout brings them within reach.
 // Recomposing drops the pictures of the others, so that they are made again
 // at the new size when they are needed.
-void ComposeItemsInReach(TDockRenderer& renderer, const RenderContext& context, Recompose mode) {
+void ComposeItemsInReach(TDockRenderer& renderer, const RenderContext& context, Recompose mode,
+                         const TIconWorker& worker) {
   // A docklet may ask for its own redraw from another thread meanwhile.
   const std::lock_guard lock(renderer.RepaintLock());
   const DockLayout layout =
@@ -31,11 +74,17 @@ void ComposeItemsInReach(TDockRenderer& renderer, const RenderContext& context, 
   // A slot slides or bounces a little beyond its place.
   const int reach = context.Options.LargeIconSize;
   const int right = renderer.IconSurface.Width() + reach;
+  PlaceholderTwins twins(worker);
   TDock* item = context.Items.First();
   for (const ItemLayout& placed : layout.Items) {
     const bool inReach = placed.Slot.Right > -reach && placed.Slot.Left < right;
     if (inReach && (mode == Recompose::All || !IsComposed(*item))) {
-      renderer.PrepareItem(item, SlotDraw::Later);
+      if (const TDock* twin = twins.TwinOf(*item, context)) {
+        renderer.PrepareItemAs(item, *twin);
+      } else {
+        renderer.PrepareItem(item, SlotDraw::Later);
+        twins.Composed(*item, context);
+      }
     } else if (!inReach && mode == Recompose::All && IsComposed(*item)) {
       item->DisplayImage = NewBlankBitmap(1, 1);
       item->ReflectionImage = NewBlankBitmap(1, 1);
@@ -149,7 +198,7 @@ void TfrmKelvDock::Relayout(Recompose recompose, Repaint repaint) {
       renderer_->DrawPanel(PanelPush::Now);
     renderer_->EraseOutsidePanel();
   }
-  ComposeItemsInReach(*renderer_, renderContext_, recompose);
+  ComposeItemsInReach(*renderer_, renderContext_, recompose, worker_);
   if (repaint == Repaint::All) {
     renderer_->DrawPanel(PanelPush::Now);
     renderer_->RepaintAll();

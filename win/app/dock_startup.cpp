@@ -28,8 +28,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // Nothing hovered, pressed, dragged or animating.
   items_.Refs = {};
 
-  // The dock menu; the stack menu is built here too.
-  BuildMenus();
+  // The dock menu and the stack menu are built once the dock is shown:
+  // nothing can open them before the message loop runs.
 
   // The options.
   services_.settings.FileName = programFolder_ + "Settings.xml";
@@ -83,11 +83,13 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   StartupTrace().Mark("items");
   // The drop target is connected here.
   // The task tracker starts here.
-  // The dock laid out and painted.
+  // The dock laid out and painted. Caption bubbles are drawn once it is
+  // shown: a pointer can't reach an icon before that.
+  renderer_->DeferCaptions(true);
   Relayout(Recompose::All, Repaint::All);
+  renderer_->DeferCaptions(false);
   // The icon window has had its first picture.
   StartupTrace().Mark("layout-and-first-push");
-  ApplyLanguageTexts();
 
   // Pointer and minimize reports start.
   ArmHook();
@@ -99,7 +101,10 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
     // The options file now holds every option that was read. A failed
     // save is not fatal: the dock runs on and saves again later.
     TellIfSaveFailed(services_.settings.FileName, services_.settings.Save());
+    BuildMenus();
+    ApplyLanguageTexts();
     worker_.Resume();
+    renderer_->WarmCaptions();
   });
   return std::nullopt;
 }

@@ -23,9 +23,25 @@ void TDockRenderer::ClearCaption() {
 }
 
 void TDockRenderer::PrepareCaption(const TDock& item) {
+  if (item.Caption.empty())
+    return;
+  if (deferCaptions_) {
+    deferredCaptions_.push_back(item.Caption);
+    return;
+  }
   // Without a drawing context there is nothing to measure the text on.
-  if (!item.Caption.empty() && IconSurface.Graphics() != nullptr)
+  if (IconSurface.Graphics() != nullptr)
     bubble_.For(item.Caption, IconSurface);
+}
+
+void TDockRenderer::WarmCaptions() {
+  const std::lock_guard lock(repaintLock_);
+  std::vector<std::string> captions = std::move(deferredCaptions_);
+  deferredCaptions_.clear();
+  if (IconSurface.Graphics() == nullptr)
+    return;
+  for (const std::string& caption : captions)
+    bubble_.For(caption, IconSurface);
 }
 
 void TDockRenderer::DrawCaption() {

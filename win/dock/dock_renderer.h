@@ -76,6 +76,14 @@ class TDockRenderer {
   // Composes the item's DisplayImage and ReflectionImage, then DrawItem
   // when asked to. Nothing for null.
   void PrepareItem(TDock* item, SlotDraw draw);
+  // Gives the item copies of `twin`'s composed pictures: for items whose
+  // pictures are known to look alike, such as the same placeholder.
+  void PrepareItemAs(TDock* item, const TDock& twin);
+  // While on, composing an item keeps its caption for WarmCaptions instead
+  // of drawing the bubble there and then: the first frame needs no caption.
+  void DeferCaptions(bool on) { deferCaptions_ = on; }
+  // Draws the bubbles of the captions kept while deferring.
+  void WarmCaptions();
   // One slot into IconSurface, without pushing it.
   void DrawItem(TDock* item);
   // The hover caption of HoverItem, without pushing it.
@@ -145,6 +153,9 @@ class TDockRenderer {
   HWND pushedWindow_ = nullptr;
   RECT captionRect_{};
   TCaptionBubble bubble_;
+  bool deferCaptions_ = false;
+  // Texts, not items: an item may be freed before its caption is warmed.
+  std::vector<std::string> deferredCaptions_;
   TPictureScaler scaler_;
   std::unordered_map<const TDock*, SlotPictures> slotPictures_;
   std::vector<uint32_t> captionPixels_;

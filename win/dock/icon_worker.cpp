@@ -211,6 +211,11 @@ size_t TIconWorker::Outstanding() const {
   return state_->live.size();
 }
 
+bool TIconWorker::Awaits(const TGdipBitmap* bitmap) const {
+  return std::any_of(state_->live.begin(), state_->live.end(),
+                     [bitmap](const RequestPtr& request) { return request->Bitmap == bitmap; });
+}
+
 TIconWorker::Ending TIconWorker::Shutdown(std::chrono::milliseconds wait) {
   State& s = *state_;
   {

@@ -98,6 +98,9 @@ class TIconWorker : public ItemFreeListener {
 
   // Requests added and neither completed nor withdrawn yet.
   size_t Outstanding() const;
+  // Whether a request for `bitmap` is outstanding: until it completes, the
+  // bitmap still holds the picture it was added with.
+  bool Awaits(const TGdipBitmap* bitmap) const;
 
   // Ends the thread: no new thumbnail is started, the one being made is told
   // to stop, nothing more is completed, and the thread is joined when it

@@ -7,6 +7,7 @@
 #include "win/dock/item_looks.h"
 #include "win/dock/picture_ops.h"
 #include "win/dock/stack_pile.h"
+#include "win/graphics/bitmap_copy.h"
 
 namespace qv::win {
 namespace {
@@ -157,6 +158,13 @@ void TDockRenderer::PrepareItem(TDock* item, SlotDraw draw) {
   PrepareCaption(*item);
   if (draw == SlotDraw::Now)
     DrawItem(item);
+}
+
+void TDockRenderer::PrepareItemAs(TDock* item, const TDock& twin) {
+  slotPictures_.erase(item);
+  item->DisplayImage = CopyOfBitmap(*twin.DisplayImage);
+  item->ReflectionImage = CopyOfBitmap(*twin.ReflectionImage);
+  PrepareCaption(*item);
 }
 
 }  // namespace qv::win

@@ -4,7 +4,9 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/config/settings_store.h"
 #include "core/io/file_store.h"
@@ -28,13 +30,42 @@ struct TaskMemFree {
 };
 
 // The program's own working folder first; the private one where that is
-// refused.
-std::vector<std::string> WorkingFolders(const std::string& programFolder,
-                                        const std::string& privateFolder) {
-  std::vector<std::string> folders{programFolder + "Skins\\Current\\"};
-  if (!privateFolder.empty())
-    folders.push_back(privateFolder);
-  return folders;
+// refused. Asking the shell for the private folder costs start-up time, so it
+// is looked up only then.
+class WorkingFolders {
+ public:
+  WorkingFolders(const std::string& programFolder, std::function<std::string()> privateFolder)
+      : own_(programFolder + "Skins\\Current\\"), privateFolder_(std::move(privateFolder)) {}
+
+  bool LoadInto(TSkinLoader& skins, const std::string& package) {
+    if (skins.Load(package, own_))
+      return true;
+    if (!privateLooked_) {
+      private_ = privateFolder_();
+      privateLooked_ = true;
+    }
+    return !private_.empty() && skins.Load(package, private_);
+  }
+
+ private:
+  std::string own_;
+  std::function<std::string()> privateFolder_;
+  std::string private_;
+  bool privateLooked_ = false;
+};
+
+bool ChooseSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder,
+                std::function<std::string()> privateFolder) {
+  WorkingFolders folders(programFolder, std::move(privateFolder));
+  std::string chosen = settings.ReadString("skin", "");
+  if (!chosen.empty() && folders.LoadInto(skins, Resolve(programFolder, chosen)))
+    return true;
+  auto packages = io::ListFiles(programFolder + "Skins", ".kdsk");
+  if (packages.empty())
+    return false;
+  std::string first = "Skins\\" + packages.front();
+  settings.WriteString("skin", first);
+  return folders.LoadInto(skins, programFolder + first);
 }
 
 }  // namespace
@@ -78,15 +109,24 @@ void TSkinLoader::Clear() {
 bool TSkinLoader::Load(const std::string& package, const std::string& destination) {
   FileName = package;
   Clear();
-  auto unpacked = UnpackSkin(package, destination);
-  if (!unpacked)
+  const std::optional<SkinPackageFile> file = ReadSkinPackageFile(package);
+  if (!file)
     return false;
-  TileMiddle = unpacked->TileMiddle;
   const std::string cachePath = SkinPixelCachePath(destination);
   const io::ReadResult cached = io::ReadWholeFile(cachePath);
   std::optional<SkinPixels> pixels;
   if (cached.status == io::ReadStatus::Ok)
-    pixels = ReadSkinPixelCache(cached.bytes, unpacked->Fingerprint);
+    pixels = ReadSkinPixelCache(cached.bytes, file->Fingerprint);
+  // The cache is written only after a whole unpack of its package, so with
+  // a cache of this package the folder most likely holds it already.
+  std::optional<UnpackedSkin> unpacked;
+  if (pixels)
+    unpacked = FindUnpackedSkin(*file, destination);
+  if (!unpacked)
+    unpacked = UnpackSkin(*file, destination);
+  if (!unpacked)
+    return false;
+  TileMiddle = unpacked->TileMiddle;
   if (pixels) {
     ImagesFrom(*pixels);
   } else {
@@ -101,16 +141,6 @@ bool TSkinLoader::Load(const std::string& package, const std::string& destinatio
   return true;
 }
 
-bool TSkinLoader::LoadInto(const std::string& package, const std::vector<std::string>& folders) {
-  // A package that is no skin fails before anything is written, so trying
-  // it on costs no more than reading its header again.
-  for (const std::string& folder : folders) {
-    if (Load(package, folder))
-      return true;
-  }
-  return false;
-}
-
 std::string PrivateSkinFolder() {
   wchar_t* raw = nullptr;
   const HRESULT found = ::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &raw);
@@ -122,20 +152,11 @@ std::string PrivateSkinFolder() {
 
 bool ChooseStartupSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder,
                        const std::string& privateFolder) {
-  const std::vector<std::string> folders = WorkingFolders(programFolder, privateFolder);
-  std::string chosen = settings.ReadString("skin", "");
-  if (!chosen.empty() && skins.LoadInto(Resolve(programFolder, chosen), folders))
-    return true;
-  auto packages = io::ListFiles(programFolder + "Skins", ".kdsk");
-  if (packages.empty())
-    return false;
-  std::string first = "Skins\\" + packages.front();
-  settings.WriteString("skin", first);
-  return skins.LoadInto(programFolder + first, folders);
+  return ChooseSkin(skins, settings, programFolder, [privateFolder] { return privateFolder; });
 }
 
 bool ChooseStartupSkin(TSkinLoader& skins, TSettings& settings, const std::string& programFolder) {
-  return ChooseStartupSkin(skins, settings, programFolder, PrivateSkinFolder());
+  return ChooseSkin(skins, settings, programFolder, PrivateSkinFolder);
 }
 
 }  // namespace qv

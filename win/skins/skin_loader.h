@@ -17,11 +17,9 @@ class TSettings;
 class TSkinLoader {
  public:
   // Unpacks the package into `destination` (a folder the loader owns: it is
-  // emptied first) and loads every element. On failure nothing is loaded.
+  // emptied first, unless it holds this package's unpack already) and loads
+  // every element. On failure nothing is loaded.
   bool Load(const std::string& package, const std::string& destination);
-  // Load into the first of the working folders that takes the package:
-  // one that cannot be written is passed over for the next.
-  bool LoadInto(const std::string& package, const std::vector<std::string>& folders);
   void Clear();
 
   const TGdipBitmap& GetImage(SkinElement element) const {
