@@ -140,8 +140,9 @@ case_add_files() {
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open its sub-menu"
   read_top_menu
   xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 0)" click 1
-  dialog() { xdotool search --onlyvisible --name "Add files to the dock"; }
-  wait_for 15 dialog || fail "no file dialog"
+  # Typed before the dialog has the keyboard, the names would go nowhere.
+  dialog() { [ "$(qvctl foreground)" = "Add files to the dock" ]; }
+  wait_for 15 dialog || fail "no file dialog in front"
   local dir
   dir=$(winpath "$folder")
   xdotool type --delay 20 "\"$dir\\first.txt\" \"$dir\\second file.txt\" \"$dir\\dritte Größe.txt\""

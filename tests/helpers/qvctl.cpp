@@ -12,6 +12,8 @@
 //                             sub-menu before its parent (exit 1 when
 //                             none is shown)
 //   qvctl.exe stacks          the same for every shown stack window
+//   qvctl.exe foreground      print the foreground window's title (exit 1
+//                             when there is none)
 #include <windows.h>
 #include <objidl.h>
 #include <shlobj.h>
@@ -116,6 +118,15 @@ int wmain(int argc, wchar_t** argv) {
     return PrintShownWindows(L"TXPopupWindow");
   if (command == L"stacks")
     return PrintShownWindows(L"TfrmStack");
+  if (command == L"foreground") {
+    HWND window = ::GetForegroundWindow();
+    if (!window)
+      return 1;
+    wchar_t title[256] = {};
+    ::GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+    printf("%s\n", Utf8(title).c_str());
+    return 0;
+  }
   if (command == L"close") {
     HWND dock = DockWindow();
     if (!dock)
