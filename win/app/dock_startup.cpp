@@ -82,7 +82,9 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   LoadDockItems();
   StartupTrace().Mark("items");
   // The drop target is connected here.
-  // The task tracker starts here.
+  // The task tracker, with its first poll.
+  StartTaskTracking();
+  StartupTrace().Mark("tasks");
   // The dock laid out and painted.
   Relayout(Recompose::All, Repaint::All);
   // The icon window has had its first picture.
