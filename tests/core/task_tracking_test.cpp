@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@
 #include "core/text/ascii_case.h"
 
 namespace qv {
+
+// Found by argument lookup, for readable failures.
+void PrintTo(const TaskReport& r, std::ostream* out) {
+  *out << (r.State == TaskState::Started ? "started " : "ended ") << r.Task.ProcessID << " \""
+       << r.Task.FileName << "\"";
+}
+
 namespace {
 
 constexpr SamePathFn kSamePath = &EqualsIgnoringAsciiCase;
@@ -95,14 +103,22 @@ TEST_F(TaskTrackingTest, SnapshotsReportStartsAndEndsAndMarkTheItems) {
        {explorer, editor},
        {Started(1, kExplorer), Started(2, "c:\\apps\\editor.EXE")},
        {"editor", "my computer"}},
-      {"start", {}, {explorer, editor, player}, {Started(3, kPlayer)}, {"editor", "my computer", "player"}},
+      {"start",
+       {},
+       {explorer, editor, player},
+       {Started(3, kPlayer)},
+       {"editor", "my computer", "player"}},
       {"end", {}, {explorer, editor}, {Ended(3, kPlayer)}, {"editor", "my computer"}},
       {"a launch of a running program reports it again",
        {kEditor},
        {explorer, editor},
        {Started(2, "c:\\apps\\editor.EXE")},
        {"editor", "my computer"}},
-      {"a pending launch waits for its program", {kPlayer}, {explorer, editor}, {}, {"editor", "my computer"}},
+      {"a pending launch waits for its program",
+       {kPlayer},
+       {explorer, editor},
+       {},
+       {"editor", "my computer"}},
       {"and is used up when it appears",
        {},
        {explorer, editor, {5, std::string(kPlayer)}},
@@ -128,12 +144,12 @@ TEST_F(TaskTrackingTest, SnapshotsReportStartsAndEndsAndMarkTheItems) {
        {explorer, {5, std::string(kPlayer)}, unreadable},
        {Started(7, "")},
        {"my computer", "player"}},
-      {"nor does its end", {}, {explorer, {5, std::string(kPlayer)}}, {Ended(7, "")}, {"my computer", "player"}},
-      {"the shell ends",
+      {"nor does its end",
        {},
-       {{5, std::string(kPlayer)}},
-       {Ended(1, kExplorer)},
-       {"player"}},
+       {explorer, {5, std::string(kPlayer)}},
+       {Ended(7, "")},
+       {"my computer", "player"}},
+      {"the shell ends", {}, {{5, std::string(kPlayer)}}, {Ended(1, kExplorer)}, {"player"}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -155,9 +171,10 @@ TEST_F(TaskTrackingTest, APollWithNothingToCompareWithReportsEveryTaskStarted) {
   tasks_.SetEnabled(false);
   tasks_.SetEnabled(true);
   EXPECT_EQ(Poll(listing), all) << "after switching on";
-  // Without a listener nothing is kept to compare with.
-  EXPECT_TRUE(tasks_.Update(listing, PollKind::Compare, Listening::No).empty());
-  EXPECT_EQ(Poll({{2, std::string(kPlayer)}}), std::vector<TaskReport>{Started(2, kPlayer)});
+  // Without a listener nothing is reported, but the list is kept.
+  EXPECT_TRUE(tasks_.Update({{2, std::string(kPlayer)}}, PollKind::Compare, Listening::No).empty());
+  EXPECT_EQ(tasks_.Count(), 1);
+  EXPECT_EQ(Poll(listing), std::vector<TaskReport>{Started(1, kEditor)});
 }
 
 TEST_F(TaskTrackingTest, OnlyProgramsLaunchedWhileEnabledAreNoted) {

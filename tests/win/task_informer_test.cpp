@@ -38,9 +38,16 @@ TEST(TaskInformerTest, TheListHoldsThisProcessWithItsExecutablesPath) {
 
 TEST(TaskInformerTest, PathsCompareIgnoringCaseInEveryScript) {
   EXPECT_TRUE(SamePathIgnoringCase("C:\\Apps\\Tool.exe", "c:\\APPS\\tool.EXE"));
-  EXPECT_TRUE(SamePathIgnoringCase("C:\\\xc3\x9c" "bung\\\xce\xa3.exe", "c:\\\xc3\xbc" "BUNG\\\xcf\x83.EXE"));
+  EXPECT_TRUE(
+      SamePathIgnoringCase("C:\\\xc3\x9c"
+                           "bung\\\xce\xa3.exe",
+                           "c:\\\xc3\xbc"
+                           "BUNG\\\xcf\x83.EXE"));
   EXPECT_FALSE(SamePathIgnoringCase("C:\\Apps\\Tool.exe", "C:\\Apps\\Tool.ex"));
-  EXPECT_FALSE(SamePathIgnoringCase("C:\\\xc3\x9c" "bung.exe", "C:\\Ubung.exe"));
+  EXPECT_FALSE(
+      SamePathIgnoringCase("C:\\\xc3\x9c"
+                           "bung.exe",
+                           "C:\\Ubung.exe"));
 }
 
 // A program started in a folder named outside ASCII is reported started by

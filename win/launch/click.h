@@ -34,9 +34,7 @@ class ClickHooks {
   virtual void NoteLaunch(const std::string& /*cmd*/) {}
   // The running task tracker: the first process running `cmd` as of its
   // last poll. Without the tracker no program is known to run.
-  virtual std::optional<DWORD> RunningProcessOf(const std::string& /*cmd*/) {
-    return std::nullopt;
-  }
+  virtual std::optional<DWORD> RunningProcessOf(const std::string& /*cmd*/) { return std::nullopt; }
 };
 
 enum class LaunchResult {
