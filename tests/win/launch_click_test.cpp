@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "win/common/utf.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/launch/program_commands.h"
+#include "win/tasks/task_informer.h"
 
 namespace qv::win {
 namespace {
@@ -68,6 +70,26 @@ void EndAll(const std::wstring& image) {
   }
 }
 
+class NoPollTimer : public TaskPollTimer {
+ public:
+  void Start(UINT) override {}
+  void Stop() override {}
+};
+
+// A task list that is polled whenever it is asked.
+class PolledTasks {
+ public:
+  PolledTasks() { informer.SetEnabled(true); }
+  const TTaskInformer& Now() {
+    informer.Poll(PollKind::Compare);
+    return informer;
+  }
+
+ private:
+  NoPollTimer timer;
+  TTaskInformer informer{timer};
+};
+
 class RecordingHooks : public ClickHooks {
  public:
   void RestoreMinimizedWindow(TDock&) override { calls.push_back("restore"); }
@@ -77,7 +99,11 @@ class RecordingHooks : public ClickHooks {
     return dockletBounce;
   }
   void NoteLaunch(const std::string& cmd) override { calls.push_back("launch " + cmd); }
+  std::optional<DWORD> RunningProcessOf(const std::string& cmd) override {
+    return tasks.Now().ProcessOf(cmd);
+  }
 
+  PolledTasks tasks;
   BounceRequest dockletBounce = BounceRequest::None;
   std::vector<std::string> calls;
 };
@@ -235,10 +261,11 @@ TEST_F(LaunchClickTest, ItemsOfOtherPartsGoToTheirHooks) {
 
 TEST_F(LaunchClickTest, CloseProgramAsksTheRunningWindowToClose) {
   UseFolder(L"close");
-  EXPECT_EQ(CloseProgram(*item_), CloseResult::NotRunning);
+  PolledTasks tasks;
+  EXPECT_EQ(CloseProgram(*item_, tasks.Now()), CloseResult::NotRunning);
   ASSERT_NE(StartWithWindow(), nullptr);
 
-  EXPECT_EQ(CloseProgram(*item_), CloseResult::Asked);
+  EXPECT_EQ(CloseProgram(*item_, tasks.Now()), CloseResult::Asked);
   EXPECT_TRUE(PollUntil([&] { return ProcessesOf(image_).empty(); })) << "the helper did not close";
 }
 

@@ -47,6 +47,7 @@ void TfrmKelvDock::PrepareDockMenuForTarget() {
   if (target != nullptr) {
     facts.CmdIsExistingFile = ProbePath(target->Cmd) == PathKind::File;
     facts.TrashFull = trash_.TrashFull();
+    facts.ProgramRunning = tasks_.IndexOfPath(target->Cmd) >= 0;
   }
   PrepareDockMenu(*dockMenu_, DescribeMenuTarget(target, facts));
 }

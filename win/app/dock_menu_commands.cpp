@@ -62,6 +62,7 @@ void TfrmKelvDock::ConnectMenuCommands() {
       NamedCommand{"N33", &TfrmKelvDock::AddControlPanel},
       NamedCommand{"N34", &TfrmKelvDock::AddTrash},
       NamedCommand{"N30", &TfrmKelvDock::OpenInFileManager},
+      NamedCommand{"N45", &TfrmKelvDock::CloseProgramFromMenu},
       NamedCommand{"N42", &TfrmKelvDock::EmptyTrashFromMenu},
       NamedCommand{"N2", &TfrmKelvDock::RemoveFromDock},
       NamedCommand{"N6", &TfrmKelvDock::CloseDock},
@@ -104,6 +105,8 @@ void TfrmKelvDock::FinishAdding(TDock& item, AddMotion motion) {
   } else {
     Relayout(Recompose::Missing, Repaint::All);
   }
+  // A program that runs already shows as running on its new icon at once.
+  RefreshTaskMarks();
   SaveDockItems();
 }
 

@@ -354,18 +354,23 @@ namespace {
 // What a click asks of the dock window beyond launching.
 class DockClickHooks : public ClickHooks {
  public:
-  explicit DockClickHooks(std::function<void(TDock&)> toggleStack)
-      : toggleStack_(std::move(toggleStack)) {}
+  DockClickHooks(std::function<void(TDock&)> toggleStack, TTaskInformer& tasks)
+      : toggleStack_(std::move(toggleStack)), tasks_(tasks) {}
   void ToggleStack(TDock& item) override { toggleStack_(item); }
+  void NoteLaunch(const std::string& cmd) override { tasks_.NoteLaunch(cmd); }
+  std::optional<DWORD> RunningProcessOf(const std::string& cmd) override {
+    return tasks_.ProcessOf(cmd);
+  }
 
  private:
   std::function<void(TDock&)> toggleStack_;
+  TTaskInformer& tasks_;
 };
 
 }  // namespace
 
 void TfrmKelvDock::Click(TDock& item) {
-  DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); });
+  DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); }, tasks_);
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {

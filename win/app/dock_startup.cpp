@@ -82,7 +82,9 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   LoadDockItems();
   StartupTrace().Mark("items");
   // The drop target is connected here.
-  // The task tracker starts here.
+  // The task tracker, with its first poll.
+  StartTaskTracking();
+  StartupTrace().Mark("tasks");
   // The dock laid out and painted. Caption bubbles are drawn once it is
   // shown: a pointer can't reach an icon before that.
   renderer_->DeferCaptions(true);

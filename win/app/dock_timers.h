@@ -9,7 +9,8 @@ namespace qv::win {
 
 // The dock window's timers, each named after what its tick does. Each runs
 // only while something moves or waits, so an idle dock wakes for nothing but
-// the Trash check and the hook re-arming.
+// the Trash check, the hook re-arming and, while running programs are
+// marked, the task poll.
 enum class DockTimer : UINT_PTR {
   SlotOpening = 1,
   LaunchBounce,
@@ -29,6 +30,7 @@ enum class DockTimer : UINT_PTR {
   Glide,
   HookRearm,
   PointerFrame,
+  TaskPoll,
 };
 
 // One row of a window's timer table: the member that handles the timer's

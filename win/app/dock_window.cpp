@@ -173,6 +173,7 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
       {DockTimer::PointerFrame, &TfrmKelvDock::OnPointerFrame},
       {DockTimer::StackSpy, &TfrmKelvDock::OnStackSpyTick},
       {DockTimer::StackWait, &TfrmKelvDock::OnStackWaitTick},
+      {DockTimer::TaskPoll, &TfrmKelvDock::OnTaskPollTick},
   };
   RouteTimerTick<TfrmKelvDock>(*this, kRoutes, id);
 }

@@ -40,6 +40,7 @@
 #include "win/launch/shell_place_maker.h"
 #include "core/stacks/stack_queue.h"
 #include "win/stacks/stack_window.h"
+#include "win/tasks/task_informer.h"
 
 namespace qv::win {
 
@@ -296,6 +297,25 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   TStackQueue stackQueue_;
   // Windows done with, freed by the next watch tick outside their own calls.
   std::vector<TfrmStack*> stacksToFree_;
+
+  // Running tasks (dock_tasks.cpp).
+  class TaskTimer : public TaskPollTimer {
+   public:
+    explicit TaskTimer(TDockTimers& timers) : timers_(timers) {}
+    void Start(UINT milliseconds) override { timers_.Start(DockTimer::TaskPoll, milliseconds); }
+    void Stop() override { timers_.Stop(DockTimer::TaskPoll); }
+
+   private:
+    TDockTimers& timers_;
+  };
+  void StartTaskTracking();
+  void TaskChanged(const TTaskInfo& task, TaskState state);
+  // Marks the items of every running program again, new ones included.
+  void RefreshTaskMarks();
+  void OnTaskPollTick();
+  void CloseProgramFromMenu(TDock* target);
+  TaskTimer taskTimer_{timers_};
+  TTaskInformer tasks_{taskTimer_};
 };
 
 }  // namespace qv::win

@@ -21,8 +21,8 @@ Bounce StartFeedback(TDock& item, TLaunchList& launches) {
 
 // The program is not started again even when none of its windows is
 // visible: a second copy is what the option is there to avoid.
-bool BringRunningProgramForward(const std::string& cmd) {
-  const std::optional<DWORD> process = FindRunningProcess(cmd);
+bool BringRunningProgramForward(const std::string& cmd, ClickHooks& hooks) {
+  const std::optional<DWORD> process = hooks.RunningProcessOf(cmd);
   if (!process)
     return false;
   if (HWND window = FirstVisibleTopLevelWindow(*process))
@@ -40,7 +40,7 @@ ClickOutcome Start(ClickAction action, TDock& item, TLaunchList& launches,
 
 ClickOutcome RunPathItem(ClickAction action, TDock& item, TLaunchList& launches,
                          const ClickContext& context, ClickHooks& hooks) {
-  if (action == ClickAction::ActivateOrStart && BringRunningProgramForward(item.Cmd))
+  if (action == ClickAction::ActivateOrStart && BringRunningProgramForward(item.Cmd, hooks))
     return {action, LaunchResult::FoundRunning, Bounce::None, ClickRedraw::Item};
   if (action != ClickAction::OpenWithoutBounce)
     return Start(action, item, launches, context, hooks);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "core/dock/dock_item.h"
@@ -31,6 +32,9 @@ class ClickHooks {
   // The running task tracker: `cmd` is about to start, so its next poll
   // reports the new process as started.
   virtual void NoteLaunch(const std::string& /*cmd*/) {}
+  // The running task tracker: the first process running `cmd` as of its
+  // last poll. Without the tracker no program is known to run.
+  virtual std::optional<DWORD> RunningProcessOf(const std::string& /*cmd*/) { return std::nullopt; }
 };
 
 enum class LaunchResult {

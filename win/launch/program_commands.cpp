@@ -15,8 +15,8 @@ bool OpenInExplorer(HWND dockWindow, const TDock& item) {
   return ShellOpen(dockWindow, folder, {}, {});
 }
 
-CloseResult CloseProgram(const TDock& item) {
-  const std::optional<DWORD> process = FindRunningProcess(item.Cmd);
+CloseResult CloseProgram(const TDock& item, const TTaskInformer& tasks) {
+  const std::optional<DWORD> process = tasks.ProcessOf(item.Cmd);
   if (!process)
     return CloseResult::NotRunning;
   HWND window = FirstVisibleTopLevelWindow(*process);
