@@ -1,0 +1,64 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/docklets/docklet_instances.h"
+#include "core/docklets/docklets_data.h"
+#include "sdk/qvdocklet.h"
+#include "win/docklets/plugin_strings.h"
+
+namespace qv::win {
+
+// What every plug-in's host object reaches beyond its own plug-in.
+struct DockletHostServices {
+  TXDockletsData& Store;
+  TInstanceIds& Ids;
+  std::string DecimalSeparator;  // the system's, for stored floats
+};
+
+// One plug-in's host object: its instances, its flags and the table of host
+// functions and entry points whose address X_Initialization gets. The
+// table lives inside this object, so the object never moves.
+class TXData {
+ public:
+  TXData(int32_t pluginIndex, DockletHostServices& services, TIssuedStrings& strings);
+  // Removes every instance, last first, telling the plug-in.
+  ~TXData();
+  TXData(const TXData&) = delete;
+  TXData& operator=(const TXData&) = delete;
+
+  QvdDocklet* Table() { return &table_; }
+  const QvdDocklet& Entries() const { return table_; }
+
+  // Appends an instance with the stored ID (0: a new one; one that another
+  // instance has: a new one that starts with copies of its values) and
+  // tells the plug-in. The new position.
+  int32_t AddInstance(uint32_t storedId);
+  // Tells the plug-in, then removes the instance; later ones move down.
+  void RemoveInstance(int32_t position);
+
+  const int32_t PluginIndex;
+  std::string Name;  // UTF-8
+  bool BounceOnClick = false;
+  bool AcceptsDrops = false;
+  int32_t DockLeft = 0;
+  int32_t DockTop = 0;
+  // Set by the dock once the plug-ins are loaded. GetItemRect: the item's
+  // square, false when no item is that instance. Redraw: may come from any
+  // thread; false when nothing was redrawn.
+  std::function<bool(int32_t plugin, int32_t position, RECT& rect)> OnGetItemRect;
+  std::function<bool(int32_t plugin, int32_t position)> OnRedraw;
+
+  TDockletInstances Instances;
+  DockletHostServices& Services;
+  TIssuedStrings& Strings;
+
+ private:
+  QvdDocklet table_{};
+};
+
+}  // namespace qv::win

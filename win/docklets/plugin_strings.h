@@ -1,0 +1,54 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <list>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "sdk/qvdocklet.h"
+
+namespace qv::win {
+
+// The longest 8-bit string taken from a plug-in; a length field beyond it
+// is no string's.
+inline constexpr int32_t kLongestPluginString = 16 * 1024 * 1024;
+
+// An 8-bit argument from a plug-in, copied: null is empty; nullopt when its
+// length field is negative, too large, or not followed by the NUL.
+std::optional<std::string> CopyPluginString(QvdString text);
+
+// The system code page's 8-bit text and UTF-8. Characters the code page
+// can't hold become '?'.
+std::string AnsiToUtf8(std::string_view ansi);
+std::string Utf8ToAnsi(std::string_view utf8);
+
+// A wide argument (a BSTR), copied as UTF-8: null is empty.
+std::string CopyPluginWideString(QvdWideString text);
+
+// Strings the host gives a plug-in. 8-bit ones are constants (reference
+// count -1), so the plug-in's own string code never frees them; they stay
+// valid until the library is freed, because a plug-in may keep them until
+// its X_Finalization. Wide ones are BSTRs the host frees when it replaces
+// them in a result variable.
+class TIssuedStrings {
+ public:
+  TIssuedStrings() = default;
+  ~TIssuedStrings();
+  TIssuedStrings(const TIssuedStrings&) = delete;
+  TIssuedStrings& operator=(const TIssuedStrings&) = delete;
+
+  QvdString Issue(std::string_view ansi);
+  // Stores a new BSTR of `utf8` in `*result`, freeing the old one only when
+  // the host issued it.
+  void Store(QvdWideString* result, std::string_view utf8);
+
+ private:
+  std::list<std::string> ansi_;  // each: count, length, text, NUL
+  std::set<QvdWideString> wide_;
+};
+
+}  // namespace qv::win
