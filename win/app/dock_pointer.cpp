@@ -354,18 +354,21 @@ namespace {
 // What a click asks of the dock window beyond launching.
 class DockClickHooks : public ClickHooks {
  public:
-  explicit DockClickHooks(std::function<void(TDock&)> toggleStack)
-      : toggleStack_(std::move(toggleStack)) {}
+  DockClickHooks(std::function<void(TDock&)> toggleStack, std::function<void(TDock&)> restoreWindow)
+      : toggleStack_(std::move(toggleStack)), restoreWindow_(std::move(restoreWindow)) {}
   void ToggleStack(TDock& item) override { toggleStack_(item); }
+  void RestoreMinimizedWindow(TDock& item) override { restoreWindow_(item); }
 
  private:
   std::function<void(TDock&)> toggleStack_;
+  std::function<void(TDock&)> restoreWindow_;
 };
 
 }  // namespace
 
 void TfrmKelvDock::Click(TDock& item) {
-  DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); });
+  DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); },
+                       [this](TDock& minimized) { RestoreMinimizedWindow(minimized); });
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {

@@ -1,0 +1,305 @@
+#include "win/minimize/minmax_window.h"
+
+#include "core/minimize/window_checks.h"
+#include "win/dock/layered_commit.h"
+#include "win/minimize/hidden_windows.h"
+#include "win/shell/foreground.h"
+
+namespace qv::win {
+namespace {
+
+// While a window sits in the dock, this often the form looks whether it
+// still exists; a window destroyed meanwhile loses its item.
+constexpr UINT kWatchMs = 500;
+
+struct GroupSearch {
+  DWORD Process = 0;
+  std::vector<HWND>* Found = nullptr;
+};
+
+BOOL CALLBACK CollectVisibleOfProcess(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<GroupSearch*>(lParam);
+  if (static_cast<int32_t>(search->Found->size()) >= kMaxHiddenWindows)
+    return FALSE;
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  if (process == search->Process && ::IsWindowVisible(window))
+    search->Found->push_back(window);
+  return TRUE;
+}
+
+DWORD ProcessOf(HWND window) {
+  DWORD process = 0;
+  if (window != nullptr)
+    ::GetWindowThreadProcessId(window, &process);
+  return process;
+}
+
+Rect RectOf(const RECT& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+// The surface's rows top first: the DIB is bottom-up, so the step from one
+// row to the next is read off the memory rather than assumed.
+qv::PixelView FrameView(const TGdipDIB& surface) {
+  if (surface.Width() <= 0 || surface.Height() <= 0)
+    return {};
+  const ptrdiff_t stride =
+      surface.Height() > 1 ? surface.PixelPtr(0, 1) - surface.PixelPtr(0, 0) : surface.Width();
+  return {surface.PixelPtr(0, 0), surface.Width(), surface.Height(), static_cast<int32_t>(stride)};
+}
+
+}  // namespace
+
+UniqueWindow CreateHiddenPopupWindow() {
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  if (!::GetClassInfoExW(instance, kHiddenPopupClass, &wc)) {
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = instance;
+    wc.lpszClassName = kHiddenPopupClass;
+    ::RegisterClassExW(&wc);
+  }
+  return UniqueWindow(::CreateWindowExW(WS_EX_TOOLWINDOW, kHiddenPopupClass, L"", WS_POPUP, 0, 0, 0,
+                                        0, nullptr, nullptr, instance, nullptr));
+}
+
+TfrmMinMax::TfrmMinMax(Setup setup, Events events)
+    : setup_(std::move(setup)), events_(std::move(events)) {}
+
+TfrmMinMax::~TfrmMinMax() {
+  if (Handle() != nullptr) {
+    for (UINT_PTR timer : {kMinimizeTimer, kMaximizeTimer, kWatchTimer})
+      ::KillTimer(Handle(), timer);
+  }
+  if (holding_) {
+    GiveOwnerBack();
+    ShowAgain();
+  }
+}
+
+bool TfrmMinMax::Create() {
+  return CreateHandle(
+      {.className = L"TfrmMinMax",
+       .caption = L"",
+       .style = WS_POPUP,
+       .exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST,
+       .bounds = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)},
+       .owner = nullptr});
+}
+
+int32_t TfrmMinMax::StepCount() const {
+  return setup_.StepCount ? setup_.StepCount() : 20;
+}
+
+void TfrmMinMax::Minimize(const RECT& target) {
+  HWND window = setup_.TargetWindow;
+  if (window == nullptr)
+    return;
+  path_.Target = RectOf(target);
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  wasMaximized_ = ::GetWindowPlacement(window, &placement) && placement.showCmd == SW_SHOWMAXIMIZED;
+  RECT windowRect{};
+  ::GetWindowRect(window, &windowRect);
+  path_.Window = RectOf(windowRect);
+  hiddenWindows_.clear();
+  // A hung window would stall PrintWindow, and so the whole dock.
+  hasCapture_ =
+      DecideCapture(path_.Window, ::IsHungAppWindow(window) != FALSE) == CapturePath::Capture &&
+      TakeCapture();
+  if (hasCapture_) {
+    stepper_.Start(StepDirection::Minimize, StepCount());
+    DrawFrame();
+    ShowForm();
+  } else {
+    HideGroup();
+  }
+  HideTarget();
+  if (hasCapture_) {
+    ::SetTimer(Handle(), kMinimizeTimer, kMinimizeTickMs, nullptr);
+  } else {
+    ::SetTimer(Handle(), kWatchTimer, kWatchMs, nullptr);
+    Fire(events_.OnMinimized);
+  }
+}
+
+bool TfrmMinMax::TakeCapture() {
+  HWND window = setup_.TargetWindow;
+  ForceForegroundWindow(window);
+  ::UpdateWindow(window);
+  frameSurface_.SetSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+  capture_.SetSize(path_.Window.Width(), path_.Window.Height());
+  if (frameSurface_.Width() <= 0 || capture_.Width() != path_.Window.Width() ||
+      capture_.Height() != path_.Window.Height()) {
+    frameSurface_.FreeSurface();
+    capture_.FreeSurface();
+    return false;
+  }
+  ::PrintWindow(window, capture_.DC(), 0);
+  ::GdiFlush();
+  capture_.MakeOpaque();
+  return true;
+}
+
+// Without a picture the whole program goes: all its visible windows, at
+// most 1,024 of them. The taskbar's program is never hidden in a group.
+void TfrmMinMax::HideGroup() {
+  const DWORD process = ProcessOf(setup_.TargetWindow);
+  if (process == 0 || process == ProcessOf(::FindWindowW(L"Shell_TrayWnd", nullptr)))
+    return;
+  std::vector<HWND> found;
+  GroupSearch search{process, &found};
+  ::EnumWindows(CollectVisibleOfProcess, reinterpret_cast<LPARAM>(&search));
+  for (HWND window : found) {
+    if (!RecordHiddenWindow(window, OwnerTaken::No, nullptr))
+      break;
+    hiddenWindows_.push_back(window);
+    ::ShowWindow(window, SW_HIDE);
+  }
+}
+
+void TfrmMinMax::HideTarget() {
+  HWND window = setup_.TargetWindow;
+  savedOwner_ = reinterpret_cast<HWND>(::GetWindowLongPtrW(window, GWLP_HWNDPARENT));
+  // With no room left to remember it, the window is not hidden at all.
+  if (!RecordHiddenWindow(window, OwnerTaken::Yes, savedOwner_))
+    return;
+  holding_ = true;
+  ::ShowWindow(window, SW_HIDE);
+  if (setup_.HiddenOwner != nullptr) {
+    ::SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(setup_.HiddenOwner));
+    ownerTaken_ = true;
+  }
+}
+
+void TfrmMinMax::Restore(const RECT& target) {
+  if (setup_.TargetWindow == nullptr)
+    return;
+  ::KillTimer(Handle(), kMinimizeTimer);
+  ::KillTimer(Handle(), kWatchTimer);
+  if (!hasCapture_) {
+    GiveOwnerBack();
+    ShowAgain();
+    Fire(events_.OnRestored);
+    return;
+  }
+  frameSurface_.SetSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+  GiveOwnerBack();
+  path_.Target = RectOf(target);
+  stepper_.Start(StepDirection::Restore, StepCount());
+  DrawFrame();
+  ShowForm();
+  ::SetTimer(Handle(), kMaximizeTimer, kMinimizeTickMs, nullptr);
+}
+
+void TfrmMinMax::GiveOwnerBack() {
+  if (!ownerTaken_)
+    return;
+  ownerTaken_ = false;
+  if (::IsWindow(setup_.TargetWindow))
+    ::SetWindowLongPtrW(setup_.TargetWindow, GWLP_HWNDPARENT,
+                        reinterpret_cast<LONG_PTR>(savedOwner_));
+}
+
+void TfrmMinMax::ShowAgain() {
+  for (HWND window : hiddenWindows_) {
+    ForgetHiddenWindow(window);
+    if (::IsWindow(window)) {
+      ::ShowWindow(window, SW_SHOWNOACTIVATE);
+      ::UpdateWindow(window);
+    }
+  }
+  hiddenWindows_.clear();
+  HWND window = setup_.TargetWindow;
+  if (holding_)
+    ForgetHiddenWindow(window);
+  holding_ = false;
+  if (!::IsWindow(window))
+    return;
+  ::ShowWindow(window, wasMaximized_ ? SW_SHOWMAXIMIZED : SW_SHOWNOACTIVATE);
+  ::UpdateWindow(window);
+  ::SetForegroundWindow(window);
+}
+
+void TfrmMinMax::DrawFrame() {
+  const qv::PixelView capture = FrameView(capture_);
+  DrawMinimizeFrame(AsConst(capture), FrameView(frameSurface_), path_, setup_.Effect,
+                    stepper_.Step(), StepCount());
+  CommitLayered(Handle(), frameSurface_, nullptr);
+}
+
+void TfrmMinMax::ShowForm() {
+  ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TfrmMinMax::EndAnimation() {
+  ::KillTimer(Handle(), kMinimizeTimer);
+  ::KillTimer(Handle(), kMaximizeTimer);
+  ::ShowWindow(Handle(), SW_HIDE);
+  frameSurface_.FreeSurface();
+}
+
+void TfrmMinMax::OnMinimizeTick() {
+  const StepTick tick = stepper_.Tick(StepCount());
+  if (tick.Draw) {
+    DrawFrame();
+    return;
+  }
+  EndAnimation();
+  ::SetTimer(Handle(), kWatchTimer, kWatchMs, nullptr);
+  Fire(events_.OnMinimized);
+}
+
+void TfrmMinMax::OnMaximizeTick() {
+  const StepTick tick = stepper_.Tick(StepCount());
+  if (tick.Draw) {
+    DrawFrame();
+    return;
+  }
+  ::KillTimer(Handle(), kMaximizeTimer);
+  ShowAgain();
+  EndAnimation();
+  Fire(events_.OnRestored);
+}
+
+void TfrmMinMax::OnWatchTick() {
+  if (::IsWindow(setup_.TargetWindow))
+    return;
+  ::KillTimer(Handle(), kWatchTimer);
+  EndAnimation();
+  Fire(events_.OnVanished);
+}
+
+void TfrmMinMax::Fire(const std::function<void(TfrmMinMax&)>& event) {
+  if (event)
+    event(*this);
+}
+
+LRESULT TfrmMinMax::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == kMinimizeTimer)
+        OnMinimizeTick();
+      else if (wParam == kMaximizeTimer)
+        OnMaximizeTick();
+      else if (wParam == kWatchTimer)
+        OnWatchTick();
+      return 0;
+    case WM_ENDSESSION:
+      // Logging off: whatever sits in the dock comes back first.
+      if (wParam != FALSE && holding_) {
+        GiveOwnerBack();
+        ShowAgain();
+      }
+      return Default(message, wParam, lParam);
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+}  // namespace qv::win
