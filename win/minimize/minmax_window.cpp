@@ -1,5 +1,7 @@
 #include "win/minimize/minmax_window.h"
 
+#include <algorithm>
+
 #include "core/minimize/window_checks.h"
 #include "win/dock/layered_commit.h"
 #include "win/minimize/hidden_windows.h"
@@ -47,6 +49,21 @@ qv::PixelView FrameView(const TGdipDIB& surface) {
   const ptrdiff_t stride =
       surface.Height() > 1 ? surface.PixelPtr(0, 1) - surface.PixelPtr(0, 0) : surface.Width();
   return {surface.PixelPtr(0, 0), surface.Width(), surface.Height(), static_cast<int32_t>(stride)};
+}
+
+constexpr uint32_t kUntouched = 0x01FE01FEu;
+
+// Wine's PrintWindow hands the device context to the other process, where it
+// means nothing, and draws nothing. The window stands in front at this
+// moment (it was just brought forward), so the screen shows the same.
+void CopyFromScreen(const TGdipDIB& capture, const Rect& window) {
+  HDC screen = ::GetDC(nullptr);
+  if (screen == nullptr)
+    return;
+  ::BitBlt(capture.DC(), 0, 0, window.Width(), window.Height(), screen, window.Left, window.Top,
+           SRCCOPY | CAPTUREBLT);
+  ::ReleaseDC(nullptr, screen);
+  ::GdiFlush();
 }
 
 }  // namespace
@@ -137,8 +154,13 @@ bool TfrmMinMax::TakeCapture() {
     capture_.FreeSurface();
     return false;
   }
+  // A colour no drawing leaves behind, to tell whether PrintWindow drew.
+  std::fill_n(capture_.Bits(), capture_.DataSize() / 4, kUntouched);
   ::PrintWindow(window, capture_.DC(), 0);
   ::GdiFlush();
+  if (std::all_of(capture_.Bits(), capture_.Bits() + capture_.DataSize() / 4,
+                  [](uint32_t pixel) { return pixel == kUntouched; }))
+    CopyFromScreen(capture_, path_.Window);
   capture_.MakeOpaque();
   return true;
 }
