@@ -30,6 +30,13 @@ bool PumpUntil(Done done) {
 
 class MinMaxWindowTest : public ::testing::Test {
  protected:
+  // The window goes a turn after the report, once the program's own
+  // ShowWindow call is over.
+  static bool MinimizeAndWait(TfrmMinMax& form, HWND window) {
+    form.Minimize(kSlot);
+    return PumpUntil([&] { return !::IsWindowVisible(window); });
+  }
+
   TfrmMinMax::Setup SetupFor(HWND window) {
     return {window, 1, [] { return 10; }, popup_.get()};
   }
@@ -48,8 +55,7 @@ TEST_F(MinMaxWindowTest, MinimizeTakesThePictureHidesAndReOwnsTheWindow) {
   TfrmMinMax form(SetupFor(window), std::move(events));
   ASSERT_TRUE(form.Create());
 
-  form.Minimize(kSlot);
-  EXPECT_FALSE(::IsWindowVisible(window));
+  ASSERT_TRUE(MinimizeAndWait(form, window));
   EXPECT_EQ(OwnerOf(window), popup_.get());
   ASSERT_TRUE(form.HasCapture());
   RECT r;
@@ -71,8 +77,7 @@ TEST_F(MinMaxWindowTest, DestroyingTheFormGivesTheWindowBack) {
   {
     TfrmMinMax form(SetupFor(window), {});
     ASSERT_TRUE(form.Create());
-    form.Minimize(kSlot);
-    ASSERT_FALSE(::IsWindowVisible(window));
+    ASSERT_TRUE(MinimizeAndWait(form, window));
   }
   EXPECT_TRUE(::IsWindowVisible(window));
   EXPECT_EQ(OwnerOf(window), owner);
@@ -85,8 +90,7 @@ TEST_F(MinMaxWindowTest, TheProcessWideRecordShowsHiddenWindowsAgain) {
   const HWND owner = OwnerOf(window);
   TfrmMinMax form(SetupFor(window), {});
   ASSERT_TRUE(form.Create());
-  form.Minimize(kSlot);
-  ASSERT_FALSE(::IsWindowVisible(window));
+  ASSERT_TRUE(MinimizeAndWait(form, window));
 
   ShowAllHiddenWindows();
   EXPECT_TRUE(::IsWindowVisible(window));
@@ -103,7 +107,7 @@ TEST_F(MinMaxWindowTest, RestorePlaysBackAndShowsTheWindow) {
   events.OnRestored = [&](TfrmMinMax&) { ++restored; };
   TfrmMinMax form(SetupFor(window), std::move(events));
   ASSERT_TRUE(form.Create());
-  form.Minimize(kSlot);
+  ASSERT_TRUE(MinimizeAndWait(form, window));
   ASSERT_TRUE(PumpUntil([&] { return minimized == 1; }));
 
   form.Restore(kSlot);

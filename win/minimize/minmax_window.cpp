@@ -130,10 +130,12 @@ void TfrmMinMax::Minimize(const RECT& target) {
     stepper_.Start(StepDirection::Minimize, StepCount());
     DrawFrame();
     ShowForm();
-  } else {
-    HideGroup();
   }
-  HideTarget();
+  // The report comes from inside the program's own ShowWindow, which may
+  // show the window again once it returns (Wine does): the window is
+  // hidden a turn later, when that call is over.
+  hidePending_ = true;
+  ::PostMessageW(Handle(), kHideMessage, 0, 0);
   if (hasCapture_) {
     ::SetTimer(Handle(), kMinimizeTimer, kMinimizeTickMs, nullptr);
   } else {
@@ -182,6 +184,15 @@ void TfrmMinMax::HideGroup() {
   }
 }
 
+void TfrmMinMax::HideNow() {
+  if (!hidePending_)
+    return;
+  hidePending_ = false;
+  if (!hasCapture_)
+    HideGroup();
+  HideTarget();
+}
+
 void TfrmMinMax::HideTarget() {
   HWND window = setup_.TargetWindow;
   savedOwner_ = reinterpret_cast<HWND>(::GetWindowLongPtrW(window, GWLP_HWNDPARENT));
@@ -201,6 +212,7 @@ void TfrmMinMax::Restore(const RECT& target) {
     return;
   ::KillTimer(Handle(), kMinimizeTimer);
   ::KillTimer(Handle(), kWatchTimer);
+  hidePending_ = false;
   if (!hasCapture_) {
     GiveOwnerBack();
     ShowAgain();
@@ -317,6 +329,9 @@ LRESULT TfrmMinMax::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ShowAgain();
       }
       return Default(message, wParam, lParam);
+    case kHideMessage:
+      HideNow();
+      return 0;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     default:

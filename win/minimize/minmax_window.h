@@ -64,9 +64,11 @@ class TfrmMinMax : public TWindowBase, public MinimizedWindow {
 
  private:
   enum Timer : UINT_PTR { kMinimizeTimer = 1, kMaximizeTimer = 2, kWatchTimer = 3 };
+  static constexpr UINT kHideMessage = WM_APP + 1;
 
   int32_t StepCount() const;
   bool TakeCapture();
+  void HideNow();
   void HideGroup();
   void HideTarget();
   void StartAnimation(StepDirection direction);
@@ -88,6 +90,7 @@ class TfrmMinMax : public TWindowBase, public MinimizedWindow {
   bool wasMaximized_ = false;
   // The window is hidden by this form and owned by the hidden popup.
   bool holding_ = false;
+  bool hidePending_ = false;
   bool ownerTaken_ = false;
   HWND savedOwner_ = nullptr;
   std::vector<HWND> hiddenWindows_;
