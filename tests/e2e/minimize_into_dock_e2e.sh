@@ -18,6 +18,7 @@ minimized_is() { [ "$(minimized_count)" = "$1" ]; }
 window_shown() { qvctl shown "$1"; }
 window_hidden() { ! qvctl shown "$1"; }
 animating() { qvctl animating; }
+not_animating() { ! qvctl animating; }
 
 # The minimizer's client area is plain green: the item's slot turns green.
 slot_is_green() {
@@ -52,8 +53,8 @@ run_effect() { # NAME EFFECT
   window=$(minimize_helper "$log")
   wait_for 20 minimized_is 1 || fail "$name: no item for the minimized window"
   wait_for 20 window_hidden "$window" || fail "$name: the window was not hidden"
-  wait_for 20 slot_is_green || fail "$name: the item does not show the window's picture"
-  [ -f "$WORK/$name-end.ppm" ] || screenshot "$WORK/$name-end.ppm"
+  wait_for 20 not_animating || fail "$name: the minimize did not end"
+  slot_is_green || fail "$name: the item does not show the window's picture"
 
   xdotool mousemove $MIN_X $MIN_Y click 1
   wait_for 20 window_shown "$window" || fail "$name: a click did not bring the window back"
@@ -78,8 +79,12 @@ write_interaction_dock
 start_minimize_dock 1 100
 start_helper minimizer.exe "$(winpath "$WORK/slow.log")"
 wait_for 60 animating || fail "no minimize animation was shown"
+screenshot "$WORK/genie-start.ppm"
+# The picture pours into the slot before the animation ends.
+wait_for 30 slot_is_green || fail "the slow minimize did not reach the slot"
 screenshot "$WORK/genie-mid.ppm"
-wait_for 30 slot_is_green || fail "the slow minimize did not end in the slot"
+wait_for 30 not_animating || fail "the slow minimize did not end"
+slot_is_green || fail "the slow minimize did not leave the picture in the slot"
 screenshot "$WORK/genie-end.ppm"
 # The dock ends with the window in it: the window comes back.
 slow_window=$(awk '/^window /{print $2}' "$WORK/slow.log")
