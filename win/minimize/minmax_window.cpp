@@ -128,7 +128,7 @@ void TfrmMinMax::Minimize(const RECT& target) {
       TakeCapture();
   if (hasCapture_) {
     stepper_.Start(StepDirection::Minimize, StepCount());
-    DrawFrame();
+    DrawFrame(FramePush::Whole);
     ShowForm();
   }
   // The report comes from inside the program's own ShowWindow, which may
@@ -223,7 +223,7 @@ void TfrmMinMax::Restore(const RECT& target) {
   GiveOwnerBack();
   path_.Target = RectOf(target);
   stepper_.Start(StepDirection::Restore, StepCount());
-  DrawFrame();
+  DrawFrame(FramePush::Whole);
   ShowForm();
   ::SetTimer(Handle(), kMaximizeTimer, kMinimizeTickMs, nullptr);
 }
@@ -257,11 +257,28 @@ void TfrmMinMax::ShowAgain() {
   ::SetForegroundWindow(window);
 }
 
-void TfrmMinMax::DrawFrame() {
+void TfrmMinMax::DrawFrame(FramePush push) {
   const qv::PixelView capture = FrameView(capture_);
   DrawMinimizeFrame(AsConst(capture), FrameView(frameSurface_), path_, setup_.Effect,
                     stepper_.Step(), StepCount());
-  CommitLayered(Handle(), frameSurface_, nullptr);
+  // Pushing the whole screen costs Wine tens of milliseconds a frame; every
+  // frame of one animation stays within the box around the window and the
+  // slot, so after a whole first push only that box goes.
+  const RECT box = AnimationBox();
+  CommitLayered(Handle(), frameSurface_, push == FramePush::Whole ? nullptr : &box);
+}
+
+RECT TfrmMinMax::AnimationBox() const {
+  const Rect& w = path_.Window;
+  const Rect& t = path_.Target;
+  // The Genie rows reach one pixel past the right edge they aim for.
+  RECT box{std::min(w.Left, t.Left), std::min(w.Top, t.Top), std::max(w.Right, t.Right) + 1,
+           std::max(w.Bottom, t.Bottom)};
+  box.left = std::max<LONG>(box.left, 0);
+  box.top = std::max<LONG>(box.top, 0);
+  box.right = std::min<LONG>(box.right, frameSurface_.Width());
+  box.bottom = std::min<LONG>(box.bottom, frameSurface_.Height());
+  return box;
 }
 
 void TfrmMinMax::ShowForm() {
@@ -279,7 +296,7 @@ void TfrmMinMax::EndAnimation() {
 void TfrmMinMax::OnMinimizeTick() {
   const StepTick tick = stepper_.Tick(StepCount());
   if (tick.Draw) {
-    DrawFrame();
+    DrawFrame(FramePush::Box);
     return;
   }
   EndAnimation();
@@ -290,7 +307,7 @@ void TfrmMinMax::OnMinimizeTick() {
 void TfrmMinMax::OnMaximizeTick() {
   const StepTick tick = stepper_.Tick(StepCount());
   if (tick.Draw) {
-    DrawFrame();
+    DrawFrame(FramePush::Box);
     return;
   }
   ::KillTimer(Handle(), kMaximizeTimer);

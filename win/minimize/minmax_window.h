@@ -72,7 +72,9 @@ class TfrmMinMax : public TWindowBase, public MinimizedWindow {
   void HideGroup();
   void HideTarget();
   void StartAnimation(StepDirection direction);
-  void DrawFrame();
+  enum class FramePush { Whole, Box };
+  void DrawFrame(FramePush push);
+  RECT AnimationBox() const;
   void ShowForm();
   void EndAnimation();
   void OnMinimizeTick();
