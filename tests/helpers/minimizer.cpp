@@ -1,6 +1,7 @@
-// A program with one ordinary top-level window. It logs the window's handle,
-// minimizes the window, logs whether it ended up minimized and then stays
-// until it is ended (at most a minute).
+// A program with one ordinary top-level window, its client area plain green
+// so that a picture of it is easy to recognise. It logs the window's
+// handle, minimizes the window, logs whether it ended up minimized and then
+// stays until its window is closed or it is ended (at most two minutes).
 //   minimizer.exe <log file> [--no-minimize]
 #include <windows.h>
 
@@ -9,6 +10,16 @@
 
 #include "log_file.h"
 
+namespace {
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY)
+    ::PostQuitMessage(0);
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2)
     return 2;
@@ -16,7 +27,8 @@ int wmain(int argc, wchar_t** argv) {
   bool minimize = !(argc > 2 && wcscmp(argv[2], L"--no-minimize") == 0);
 
   WNDCLASSW wc{};
-  wc.lpfnWndProc = ::DefWindowProcW;
+  wc.lpfnWndProc = Procedure;
+  wc.hbrBackground = ::CreateSolidBrush(RGB(0, 160, 0));
   wc.hInstance = ::GetModuleHandleW(nullptr);
   wc.lpszClassName = L"Minimizer";
   ::RegisterClassW(&wc);
@@ -34,7 +46,7 @@ int wmain(int argc, wchar_t** argv) {
     AppendLine(log, ::IsIconic(window) ? "iconic 1" : "iconic 0");
   }
 
-  ::SetTimer(nullptr, 0, 60000, nullptr);
+  ::SetTimer(nullptr, 0, 120000, nullptr);
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.message == WM_TIMER)

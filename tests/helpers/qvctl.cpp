@@ -14,6 +14,17 @@
 //   qvctl.exe stacks          the same for every shown stack window
 //   qvctl.exe foreground      print the foreground window's title (exit 1
 //                             when there is none)
+//   qvctl.exe minimized       print how many windows sit in the dock (one
+//                             minimize window each, shown or not)
+//   qvctl.exe animating       exit 0 while a minimize animation is shown
+//   qvctl.exe shown HANDLE    exit 0 when that window is visible
+//   qvctl.exe sysminimize HANDLE   ask that window to minimize, as its
+//                             title bar button does
+//   qvctl.exe closewindow HANDLE   ask that window to close
+//   qvctl.exe hostile         send the dock minimize reports with handles it
+//                             must refuse; print "NAME ANSWER" for each, then
+//                             "hidden N": how many of qvctl's own and the
+//                             dock's windows went invisible meanwhile
 #include <windows.h>
 #include <objidl.h>
 #include <shlobj.h>
@@ -102,6 +113,73 @@ int PrintShownWindows(const wchar_t* className) {
   return shown.found > 0 ? 0 : 1;
 }
 
+int CountWindows(const wchar_t* className, bool shownOnly) {
+  struct Count {
+    const wchar_t* className;
+    bool shownOnly;
+    int found;
+  } count{className, shownOnly, 0};
+  ::EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& c = *reinterpret_cast<Count*>(param);
+        wchar_t name[64] = {};
+        ::GetClassNameW(window, name, 64);
+        if (wcscmp(name, c.className) == 0 && (!c.shownOnly || ::IsWindowVisible(window)))
+          ++c.found;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count.found;
+}
+
+HWND HandleArgument(const wchar_t* text) {
+  return reinterpret_cast<HWND>(static_cast<uintptr_t>(wcstoull(text, nullptr, 10)));
+}
+
+LRESULT AskDockToMinimize(HWND dock, HWND window) {
+  static const UINT message = ::RegisterWindowMessageW(L"WM_HWINDOWMINMAX");
+  DWORD_PTR answer = 0;
+  if (!::SendMessageTimeoutW(dock, message, reinterpret_cast<WPARAM>(window), 0, SMTO_NORMAL, 5000,
+                             &answer))
+    return -1;
+  return static_cast<LRESULT>(answer);
+}
+
+// Handles another program could send by mistake or on purpose: the desktop,
+// the dock's own window, one that no longer exists, a child window. A
+// refused one is answered 0 and left as it is.
+int SendHostileReports() {
+  HWND dock = DockWindow();
+  if (!dock)
+    return 1;
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  HWND parent = ::CreateWindowExW(0, L"STATIC", L"qvctl parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  50, 50, 200, 100, nullptr, nullptr, instance, nullptr);
+  HWND child = ::CreateWindowExW(0, L"STATIC", L"qvctl child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20,
+                                 parent, nullptr, instance, nullptr);
+  HWND destroyed = ::CreateWindowExW(0, L"STATIC", L"gone", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                     50, 50, nullptr, nullptr, instance, nullptr);
+  ::DestroyWindow(destroyed);
+  const struct {
+    const char* name;
+    HWND window;
+  } reports[] = {
+      {"desktop", ::GetDesktopWindow()},
+      {"dock", dock},
+      {"destroyed", destroyed},
+      {"child", child},
+  };
+  for (const auto& report : reports)
+    printf("%s %lld\n", report.name,
+           static_cast<long long>(AskDockToMinimize(dock, report.window)));
+  int hidden = 0;
+  for (HWND window : {dock, parent, child})
+    hidden += ::IsWindowVisible(window) ? 0 : 1;
+  printf("hidden %d\n", hidden);
+  ::DestroyWindow(parent);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -127,6 +205,14 @@ int wmain(int argc, wchar_t** argv) {
     printf("%s\n", Utf8(title).c_str());
     return 0;
   }
+  if (command == L"minimized") {
+    printf("%d\n", CountWindows(L"TfrmMinMax", false));
+    return 0;
+  }
+  if (command == L"animating")
+    return CountWindows(L"TfrmMinMax", true) > 0 ? 0 : 1;
+  if (command == L"hostile")
+    return SendHostileReports();
   if (command == L"close") {
     HWND dock = DockWindow();
     if (!dock)
@@ -138,6 +224,12 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   if (command == L"shortcut")
     return argc < 4 ? 2 : WriteShortcut(argv[2], argv[3]);
+  if (command == L"shown")
+    return ::IsWindowVisible(HandleArgument(argv[2])) ? 0 : 1;
+  if (command == L"sysminimize")
+    return ::PostMessageW(HandleArgument(argv[2]), WM_SYSCOMMAND, SC_MINIMIZE, 0) ? 0 : 1;
+  if (command == L"closewindow")
+    return ::PostMessageW(HandleArgument(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
   HWND box = MessageBoxWindow(argv[2]);
   if (!box)
     return 1;

@@ -354,9 +354,13 @@ namespace {
 // What a click asks of the dock window beyond launching.
 class DockClickHooks : public ClickHooks {
  public:
-  DockClickHooks(std::function<void(TDock&)> toggleStack, TTaskInformer& tasks)
-      : toggleStack_(std::move(toggleStack)), tasks_(tasks) {}
+  DockClickHooks(std::function<void(TDock&)> toggleStack,
+                 std::function<void(TDock&)> restoreWindow, TTaskInformer& tasks)
+      : toggleStack_(std::move(toggleStack)),
+        restoreWindow_(std::move(restoreWindow)),
+        tasks_(tasks) {}
   void ToggleStack(TDock& item) override { toggleStack_(item); }
+  void RestoreMinimizedWindow(TDock& item) override { restoreWindow_(item); }
   void NoteLaunch(const std::string& cmd) override { tasks_.NoteLaunch(cmd); }
   std::optional<DWORD> RunningProcessOf(const std::string& cmd) override {
     return tasks_.ProcessOf(cmd);
@@ -364,13 +368,15 @@ class DockClickHooks : public ClickHooks {
 
  private:
   std::function<void(TDock&)> toggleStack_;
+  std::function<void(TDock&)> restoreWindow_;
   TTaskInformer& tasks_;
 };
 
 }  // namespace
 
 void TfrmKelvDock::Click(TDock& item) {
-  DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); }, tasks_);
+  DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); },
+                       [this](TDock& minimized) { RestoreMinimizedWindow(minimized); }, tasks_);
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {

@@ -1,7 +1,6 @@
 #include "win/app/dock_window.h"
 
 #include "win/trash/recycle_folders.h"
-#include "win/hook/minmax_request.h"
 #include "win/menu/popup_windows.h"
 
 namespace qv::win {
@@ -146,13 +145,6 @@ void TfrmKelvDock::CheckTrash() {
   for (TDock* item : update.Items)
     renderer_->PrepareItem(item, SlotDraw::Now);
   PresentIcons();
-}
-
-LRESULT TfrmKelvDock::OnMinMaxRequest(WPARAM wParam, LPARAM) {
-  HWND window = reinterpret_cast<HWND>(wParam);
-  if (!IsForeignTopLevelWindow(window))
-    return 0;
-  return options_.MinimizeIntoDock ? 1 : 0;
 }
 
 void TfrmKelvDock::OnTimer(UINT_PTR id) {

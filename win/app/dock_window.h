@@ -44,6 +44,8 @@
 
 namespace qv::win {
 
+class TfrmMinMax;
+
 // The process-wide services the dock window works with. They are made before
 // the dock window and released after it.
 struct DockServices {
@@ -316,6 +318,18 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void CloseProgramFromMenu(TDock* target);
   TaskTimer taskTimer_{timers_};
   TTaskInformer tasks_{taskTimer_};
+  // Program windows minimized into the dock (dock_minimize.cpp).
+  void MinimizeIntoDock(HWND window);
+  void RestoredElsewhere(HWND window);
+  TDock* MinimizedItemOf(HWND window) const;
+  TDock* ItemHolding(const TfrmMinMax& form) const;
+  RECT SlotOnScreen(const TDock& item) const;
+  void MinimizeDone(TfrmMinMax& form);
+  // The form calls from its own timer: the item and form go a turn later.
+  void RemoveMinimizedItemLater(TfrmMinMax& form);
+  void RestoreMinimizedWindow(TDock& item);
+  // The owner of the windows in the dock; it outlives every form.
+  UniqueWindow hiddenPopup_;
 };
 
 }  // namespace qv::win

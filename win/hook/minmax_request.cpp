@@ -4,8 +4,8 @@
 
 namespace qv::win {
 
-bool IsForeignTopLevelWindow(HWND window) {
-  return IsForeignTopLevelWindow(window, ::GetCurrentProcessId());
+bool IsForeignTopLevelWindow(HWND window, MinMaxReport report) {
+  return IsForeignTopLevelWindow(window, ::GetCurrentProcessId(), report);
 }
 
 }  // namespace qv::win

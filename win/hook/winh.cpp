@@ -65,7 +65,9 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
     bool minimizing = IsMinimizeCommand(command);
     bool restoring = !minimizing && ::IsIconic(window);
     if ((minimizing || restoring) &&
-        qv::win::IsForeignTopLevelWindow(window, g_shared.dockProcess)) {
+        qv::win::IsForeignTopLevelWindow(
+            window, g_shared.dockProcess,
+            minimizing ? qv::MinMaxReport::Minimize : qv::MinMaxReport::Restore)) {
       // A non-zero return cancels the system's minimize: the dock does it.
       if (AskDock(window, minimizing) && minimizing)
         return 1;
