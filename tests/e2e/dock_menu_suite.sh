@@ -145,7 +145,11 @@ case_add_files() {
   wait_for 15 dialog || fail "no file dialog in front"
   local dir
   dir=$(winpath "$folder")
-  xdotool type --delay 20 "\"$dir\\first.txt\" \"$dir\\second file.txt\" \"$dir\\dritte Größe.txt\""
+  # xdotool drops the letters outside its keymap now and then: the names go
+  # into the box as a program would put them there.
+  qvctl settext "Add files to the dock" \
+    "\"$dir\\first.txt\" \"$dir\\second file.txt\" \"$dir\\dritte Größe.txt\"" ||
+    fail "no file name box"
   xdotool key Return
   added() { grep -q 'first.txt' "$PROG/DockItems.xml"; }
   wait_for 15 added || fail "the chosen files are not in DockItems.xml"

@@ -23,7 +23,7 @@ has_step() { grep -q "^$1 " "$trace"; }
 wait_for 120 has_step first-frame || fail "no first frame in the trace"
 steps=$(awk '{print $1}' "$trace" | tr '\n' ' ')
 expected="main single-instance singletons application-window dock-window hook-library options \
-language skin windows surfaces worker items tasks layout-and-first-push hook-armed move-window \
+language skin docklets windows surfaces worker items tasks layout-and-first-push hook-armed move-window \
 first-frame "
 [ "${steps:0:${#expected}}" = "$expected" ] || fail "steps: $steps"
 awk 'NR > 1 && $2 < last { exit 1 } { last = $2 }' "$trace" || fail "times go back: $(cat "$trace")"

@@ -14,6 +14,9 @@
 //   qvctl.exe stacks          the same for every shown stack window
 //   qvctl.exe foreground      print the foreground window's title (exit 1
 //                             when there is none)
+//   qvctl.exe settext TITLE TEXT   put TEXT into the first edit box of the
+//                             window titled TITLE, as typing it would (any
+//                             characters, which xdotool can't always type)
 //   qvctl.exe minimized       print how many windows sit in the dock (one
 //                             minimize window each, shown or not)
 //   qvctl.exe animating       exit 0 while a minimize animation is shown
@@ -148,6 +151,26 @@ LRESULT AskDockToMinimize(HWND dock, HWND window) {
 // Handles another program could send by mistake or on purpose: the desktop,
 // the dock's own window, one that no longer exists, a child window. A
 // refused one is answered 0 and left as it is.
+BOOL CALLBACK FindEdit(HWND child, LPARAM found) {
+  wchar_t name[32] = {};
+  ::GetClassNameW(child, name, static_cast<int>(std::size(name)));
+  if (_wcsicmp(name, L"Edit") != 0)
+    return TRUE;
+  *reinterpret_cast<HWND*>(found) = child;
+  return FALSE;
+}
+
+int SetEditText(const wchar_t* title, const wchar_t* text) {
+  HWND window = ::FindWindowW(nullptr, title);
+  HWND edit = nullptr;
+  if (window != nullptr)
+    ::EnumChildWindows(window, FindEdit, reinterpret_cast<LPARAM>(&edit));
+  if (edit == nullptr)
+    return 1;
+  ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  return 0;
+}
+
 int SendHostileReports() {
   HWND dock = DockWindow();
   if (!dock)
@@ -222,6 +245,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (argc < 3)
     return 2;
+  if (command == L"settext")
+    return argc < 4 ? 2 : SetEditText(argv[2], argv[3]);
   if (command == L"shortcut")
     return argc < 4 ? 2 : WriteShortcut(argv[2], argv[3]);
   if (command == L"shown")

@@ -92,6 +92,8 @@ void TfrmKelvDock::Hover(PointerPoint client, PointerPoint screen) {
   const TDock* before = items_.Refs.HoverItem;
   HoverOutcome o = ProcessHover(items_, state_, pointerState_, MakeLayoutInput(renderContext_),
                                 client, StacksOpen(), settle);
+  if (o.Docklet != nullptr)
+    DockletMouseMove(*o.Docklet, client);
   if (o.Step == HoverStep::Skipped)
     return;
   cursor_ = o.Cursor;
@@ -354,11 +356,13 @@ namespace {
 // What a click asks of the dock window beyond launching.
 class DockClickHooks : public ClickHooks {
  public:
-  DockClickHooks(std::function<void(TDock&)> toggleStack,
-                 std::function<void(TDock&)> restoreWindow, TTaskInformer& tasks)
+  DockClickHooks(std::function<void(TDock&)> toggleStack, std::function<void(TDock&)> restoreWindow,
+                 std::function<BounceRequest(TDock&)> clickDocklet, TTaskInformer& tasks)
       : toggleStack_(std::move(toggleStack)),
         restoreWindow_(std::move(restoreWindow)),
+        clickDocklet_(std::move(clickDocklet)),
         tasks_(tasks) {}
+  BounceRequest ClickDocklet(TDock& item) override { return clickDocklet_(item); }
   void ToggleStack(TDock& item) override { toggleStack_(item); }
   void RestoreMinimizedWindow(TDock& item) override { restoreWindow_(item); }
   void NoteLaunch(const std::string& cmd) override { tasks_.NoteLaunch(cmd); }
@@ -369,6 +373,7 @@ class DockClickHooks : public ClickHooks {
  private:
   std::function<void(TDock&)> toggleStack_;
   std::function<void(TDock&)> restoreWindow_;
+  std::function<BounceRequest(TDock&)> clickDocklet_;
   TTaskInformer& tasks_;
 };
 
@@ -376,7 +381,8 @@ class DockClickHooks : public ClickHooks {
 
 void TfrmKelvDock::Click(TDock& item) {
   DockClickHooks hooks([this](TDock& stack) { ToggleStack(stack); },
-                       [this](TDock& minimized) { RestoreMinimizedWindow(minimized); }, tasks_);
+                       [this](TDock& minimized) { RestoreMinimizedWindow(minimized); },
+                       [this](TDock& docklet) { return ClickDocklet(docklet); }, tasks_);
   ClickContext context{Handle(), ClickIconModeFrom(options_.OnClickIcon)};
   ClickOutcome o = ClickOn(item, items_.LaunchList, context, hooks);
   if (o.Feedback == Bounce::Started) {

@@ -52,7 +52,9 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
         Widen(TextOr(services_.languages, TextId::ErrorTitle, "Error"))};
   }
   StartupTrace().Mark("skin");
-  // The docklets are loaded here.
+  // The docklets, with the store of their values.
+  LoadDocklets();
+  StartupTrace().Mark("docklets");
 
   // Both windows present per-pixel alpha the same way.
   blend_ = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -74,7 +76,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // The icon worker; the folder watcher starts here too.
   StartIconWorker();
   StartupTrace().Mark("worker");
-  // The docklets learn the dock's place here.
+  // The docklets learn the dock's place.
+  ConnectDocklets();
   // The items, and the pictures chosen for folder stack entries. Their
   // pictures are made once the dock is shown: until then the worker would
   // only take processor time from the first frame.

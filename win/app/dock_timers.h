@@ -31,6 +31,8 @@ enum class DockTimer : UINT_PTR {
   HookRearm,
   PointerFrame,
   TaskPoll,
+  // Once, a little after a docklet's last stored value.
+  DockletsSave,
 };
 
 // One row of a window's timer table: the member that handles the timer's

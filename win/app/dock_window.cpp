@@ -166,6 +166,7 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
       {DockTimer::StackSpy, &TfrmKelvDock::OnStackSpyTick},
       {DockTimer::StackWait, &TfrmKelvDock::OnStackWaitTick},
       {DockTimer::TaskPoll, &TfrmKelvDock::OnTaskPollTick},
+      {DockTimer::DockletsSave, &TfrmKelvDock::OnDockletsSaveTick},
   };
   RouteTimerTick<TfrmKelvDock>(*this, kRoutes, id);
 }
@@ -254,6 +255,9 @@ void TfrmKelvDock::Shutdown() {
     layerWindow_.reset();
     items_.LaunchList.Clear();
     items_.FreeAllItems();
+    // The plug-ins go after their items: each is told of its instances,
+    // last first, then unloaded. What they stored is written last.
+    UnloadDocklets();
   }
   hook_.Unload();
 }

@@ -40,6 +40,11 @@
 #include "win/launch/shell_place_maker.h"
 #include "core/stacks/stack_queue.h"
 #include "win/stacks/stack_window.h"
+#include "win/docklets/docklet_plugins.h"
+#include "core/docklets/docklets_data.h"
+#include "core/docklets/docklet_instances.h"
+#include "win/launch/click.h"
+#include <random>
 #include "win/tasks/task_informer.h"
 
 namespace qv::win {
@@ -330,6 +335,40 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void RestoreMinimizedWindow(TDock& item);
   // The owner of the windows in the dock; it outlives every form.
   UniqueWindow hiddenPopup_;
+
+  // Docklets (dock_docklets.cpp).
+  class DockletInstances : public ItemListObserver {
+   public:
+    explicit DockletInstances(TfrmKelvDock& dock) : dock_(dock) {}
+    void DockletInstanceFreed(int32_t dockletIndex, int32_t dockletId) override;
+
+   private:
+    TfrmKelvDock& dock_;
+  };
+  void LoadDocklets();
+  void ConnectDocklets();
+  void UnloadDocklets();
+  void AddDockletMenuEntries();
+  void AddDockletItem(TDock* target, int32_t plugin);
+  TXData* DockletHost(int32_t plugin) const;
+  BitmapPtr DockletPicture(const TDock& item);
+  void RefreshDockletCaption(TDock& item);
+  BounceRequest ClickDocklet(TDock& item);
+  void ConfigureDocklet(TDock* target);
+  void DockletMouseMove(const TDock& item, PointerPoint client);
+  bool RedrawDockletFor(int32_t plugin, int32_t position);
+  // From any thread: a plug-in stored a value.
+  void DockletValueStored();
+  void OnDockletsSaveTick();
+  TXDockletsData dockletsData_;
+  std::mt19937 dockletRandom_{std::random_device{}()};
+  TInstanceIds dockletIds_{[this] { return static_cast<uint32_t>(dockletRandom_()); }};
+  DockletHostServices dockletServices_{dockletsData_, dockletIds_, "."};
+  std::unique_ptr<TDockPlugins> plugins_;
+  DockletInstances dockletInstances_{*this};
+  std::atomic<bool> dockletSavePosted_ = false;
+  bool composingDocklet_ = false;
+  uint64_t dockletsSaved_ = 0;
 };
 
 }  // namespace qv::win

@@ -1,5 +1,7 @@
 #include "win/dock/item_environment.h"
 
+#include "win/docklets/docklet_plugins.h"
+
 #include <windows.h>
 
 #include "core/config/dock_options.h"
@@ -117,6 +119,35 @@ BitmapPtr TItemEnvironment::SkinImageCopy(int element) {
   if (element < 0 || element >= static_cast<int>(kSkinElementCount))
     return nullptr;
   return CopyOf(images_.skins.Images[static_cast<size_t>(element)]);
+}
+
+// A stored ID of 0 (or a broken negative one) asks for a new instance ID.
+std::optional<DockletSlot> TItemEnvironment::FindDocklet(const std::string& name,
+                                                         int32_t persistentId) {
+  if (plugins_ == nullptr)
+    return std::nullopt;
+  const int32_t index = plugins_->FindByName(name);
+  if (index < 0)
+    return std::nullopt;
+  win::TXData& host = *plugins_->At(static_cast<size_t>(index)).XData;
+  const uint32_t stored = persistentId > 0 ? static_cast<uint32_t>(persistentId) : 0;
+  return DockletSlot{index, host.AddInstance(stored)};
+}
+
+std::string TItemEnvironment::DockletName(int32_t index) {
+  if (plugins_ == nullptr || index < 0 || static_cast<size_t>(index) >= plugins_->Count())
+    return {};
+  const win::TXData* host = plugins_->At(static_cast<size_t>(index)).XData.get();
+  return host != nullptr ? host->Name : std::string();
+}
+
+int32_t TItemEnvironment::DockletPersistentId(const TDock& item) {
+  if (plugins_ == nullptr || item.DockletIndex < 0 ||
+      static_cast<size_t>(item.DockletIndex) >= plugins_->Count())
+    return 0;
+  const win::TXData* host = plugins_->At(static_cast<size_t>(item.DockletIndex)).XData.get();
+  const TXDataItem* instance = host != nullptr ? host->Instances.At(item.DockletID) : nullptr;
+  return instance != nullptr ? static_cast<int32_t>(instance->ID) : 0;
 }
 
 }  // namespace qv

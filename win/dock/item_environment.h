@@ -7,6 +7,9 @@
 namespace qv {
 
 class TLanguages;
+namespace win {
+class TDockPlugins;
+}
 class TSkinLoader;
 
 // The item file's and the stacks' view of the running program: the real
@@ -51,13 +54,14 @@ class TItemEnvironment : public ItemFileEnvironment, public StackEnvironment {
   BitmapPtr LoadPicture(const std::string& path) override;
   BitmapPtr SkinImageCopy(int element) override;
 
-  std::optional<DockletSlot> FindDocklet(const std::string&, int32_t) override {
-    return std::nullopt;
-  }
-  std::string DockletName(int32_t) override { return {}; }
-  int32_t DockletPersistentId(const TDock&) override { return 0; }
+  // Docklet items find their plug-ins here; without, they are dropped.
+  void UseDocklets(win::TDockPlugins* plugins) { plugins_ = plugins; }
+  std::optional<DockletSlot> FindDocklet(const std::string& name, int32_t persistentId) override;
+  std::string DockletName(int32_t index) override;
+  int32_t DockletPersistentId(const TDock& item) override;
 
  private:
+  win::TDockPlugins* plugins_ = nullptr;
   win::ItemImageContext images_;
   const TLanguages& languages_;
 };

@@ -18,6 +18,8 @@ struct DockletHostServices {
   TXDockletsData& Store;
   TInstanceIds& Ids;
   std::string DecimalSeparator;  // the system's, for stored floats
+  // After a value was stored; called on the plug-in's thread.
+  std::function<void()> OnValueStored;
 };
 
 // One plug-in's host object: its instances, its flags and the table of host

@@ -46,6 +46,13 @@ Result WithKey(void* self, int32_t position, QvdString key, Result fallback, Bod
   });
 }
 
+// A write that stored something tells the dock, which saves soon after.
+QvdBool Stored(TXData& host, bool stored) {
+  if (stored && host.Services.OnValueStored)
+    host.Services.OnValueStored();
+  return stored ? 1 : 0;
+}
+
 QvdBool Bool(bool value) {
   return value ? 1 : 0;
 }
@@ -149,7 +156,7 @@ int32_t QVD_CALL QvdHost_GetInstanceCount(void* self) {
 QvdBool QVD_CALL QvdHost_WriteInteger(void* self, int32_t position, QvdString key, int32_t value) {
   return WithKey<QvdBool>(self, position, key, 0,
                           [&](TXData& h, uint32_t id, const std::string& k) {
-                            return qv::win::Bool(h.Services.Store.WriteInteger(id, k, value));
+                            return qv::win::Stored(h, h.Services.Store.WriteInteger(id, k, value));
                           });
 }
 
@@ -157,7 +164,7 @@ QvdBool QVD_CALL QvdHost_WriteCardinal(void* self, int32_t position, QvdString k
                                        uint32_t value) {
   return WithKey<QvdBool>(self, position, key, 0,
                           [&](TXData& h, uint32_t id, const std::string& k) {
-                            return qv::win::Bool(h.Services.Store.WriteCardinal(id, k, value));
+                            return qv::win::Stored(h, h.Services.Store.WriteCardinal(id, k, value));
                           });
 }
 
@@ -170,17 +177,17 @@ QvdBool QVD_CALL QvdHost_WriteFloat(void* self, int32_t position, QvdString key,
 }
 
 QvdBool QVD_CALL QvdHost_WriteBool(void* self, int32_t position, QvdString key, QvdBool value) {
-  return WithKey<QvdBool>(self, position, key, 0,
-                          [&](TXData& h, uint32_t id, const std::string& k) {
-                            return qv::win::Bool(h.Services.Store.WriteBool(id, k, value != 0));
-                          });
+  return WithKey<QvdBool>(
+      self, position, key, 0, [&](TXData& h, uint32_t id, const std::string& k) {
+        return qv::win::Stored(h, h.Services.Store.WriteBool(id, k, value != 0));
+      });
 }
 
 QvdBool QVD_CALL QvdHost_WriteString(void* self, int32_t position, QvdString key, QvdString value) {
   return WithKey<QvdBool>(
       self, position, key, 0, [&](TXData& h, uint32_t id, const std::string& k) {
         const std::optional<std::string> text = CopyPluginString(value);
-        return qv::win::Bool(text && h.Services.Store.WriteString(id, k, AnsiToUtf8(*text)));
+        return qv::win::Stored(h, text && h.Services.Store.WriteString(id, k, AnsiToUtf8(*text)));
       });
 }
 
@@ -188,7 +195,7 @@ QvdBool QVD_CALL QvdHost_WriteWideString(void* self, int32_t position, QvdString
                                          QvdWideString value) {
   return WithKey<QvdBool>(
       self, position, key, 0, [&](TXData& h, uint32_t id, const std::string& k) {
-        return qv::win::Bool(h.Services.Store.WriteString(id, k, CopyPluginWideString(value)));
+        return qv::win::Stored(h, h.Services.Store.WriteString(id, k, CopyPluginWideString(value)));
       });
 }
 
