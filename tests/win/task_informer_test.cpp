@@ -27,13 +27,17 @@ std::string OwnExecutable() {
   return Narrow(std::wstring_view(path, n));
 }
 
+// The second list takes the path it kept from the first.
 TEST(TaskInformerTest, TheListHoldsThisProcessWithItsExecutablesPath) {
-  const std::vector<TTaskInfo> tasks = ListRunningTasks();
-  const DWORD self = ::GetCurrentProcessId();
-  const auto found = std::find_if(tasks.begin(), tasks.end(),
-                                  [&](const TTaskInfo& t) { return t.ProcessID == self; });
-  ASSERT_NE(found, tasks.end());
-  EXPECT_TRUE(SamePathIgnoringCase(found->FileName, OwnExecutable())) << found->FileName;
+  TProcessLister lister;
+  for (int list = 0; list < 2; ++list) {
+    const std::vector<TTaskInfo> tasks = lister.List();
+    const DWORD self = ::GetCurrentProcessId();
+    const auto found = std::find_if(tasks.begin(), tasks.end(),
+                                    [&](const TTaskInfo& t) { return t.ProcessID == self; });
+    ASSERT_NE(found, tasks.end()) << list;
+    EXPECT_TRUE(SamePathIgnoringCase(found->FileName, OwnExecutable())) << found->FileName;
+  }
 }
 
 TEST(TaskInformerTest, PathsCompareIgnoringCaseInEveryScript) {

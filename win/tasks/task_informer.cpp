@@ -30,7 +30,7 @@ void TTaskInformer::Poll(PollKind kind) {
   if (!list_.Enabled())
     return;
   const Listening listening = OnTaskChange ? Listening::Yes : Listening::No;
-  const std::vector<TaskReport> reports = list_.Update(ListRunningTasks(), kind, listening);
+  const std::vector<TaskReport> reports = list_.Update(lister_.List(), kind, listening);
   for (const TaskReport& report : reports)
     OnTaskChange(report.Task, report.State);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "win/tasks/process_list.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -52,6 +54,7 @@ class TTaskInformer {
  private:
   TaskPollTimer& timer_;
   TTaskList list_;
+  TProcessLister lister_;
 };
 
 }  // namespace qv::win
