@@ -13,8 +13,23 @@ static QvdDocklet* table;
 static char report[8192];
 static size_t used;
 
+/* With QV_PROBE_LOG naming a file, each note also goes there, for tests
+ * that watch the plug-in from outside the dock. */
+static void Append(const char* line, size_t length) {
+  wchar_t path[MAX_PATH];
+  FILE* file;
+  if (GetEnvironmentVariableW(L"QV_PROBE_LOG", path, MAX_PATH) == 0)
+    return;
+  file = _wfopen(path, L"ab");
+  if (file == NULL)
+    return;
+  fwrite(line, 1, length, file);
+  fclose(file);
+}
+
 static void Note(const char* name, const char* format, ...) {
   va_list args;
+  const size_t start = used;
   if (used >= sizeof report)
     return;
   used += (size_t)snprintf(report + used, sizeof report - used, "%s ", name);
@@ -24,6 +39,8 @@ static void Note(const char* name, const char* format, ...) {
   va_end(args);
   if (used < sizeof report)
     report[used++] = '\n';
+  if (used <= sizeof report)
+    Append(report + start, used - start);
 }
 
 #define CALL(Name, ...) table->Name.Code(__VA_ARGS__)
