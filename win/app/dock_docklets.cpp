@@ -178,16 +178,19 @@ void TfrmKelvDock::DockletMouseMove(const TDock& item, PointerPoint client) {
 }
 
 // Plug-ins call from threads of their own; everything that touches the
-// items runs on the UI thread, so such a call is handed over.
+// items runs on the UI thread, so such a call is handed over. So is one
+// made while the plug-in's picture is being composed, which would
+// otherwise compose it again inside itself.
 bool TfrmKelvDock::RedrawDockletFor(int32_t plugin, int32_t position) {
-  if (::GetWindowThreadProcessId(Handle(), nullptr) != ::GetCurrentThreadId()) {
+  const bool uiThread = ::GetWindowThreadProcessId(Handle(), nullptr) == ::GetCurrentThreadId();
+  if (!uiThread || composingDocklet_) {
     uiQueue_.Post([this, plugin, position] {
       if (renderer_)
         renderer_->RedrawDocklet(plugin, position);
     });
     return true;
   }
-  if (composingDocklet_ || !renderer_)
+  if (!renderer_)
     return false;
   renderer_->RedrawDocklet(plugin, position);
   return true;

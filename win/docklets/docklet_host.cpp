@@ -10,8 +10,30 @@ TXData::TXData(int32_t pluginIndex, DockletHostServices& services, TIssuedString
 }
 
 TXData::~TXData() {
+  for (int32_t position = 0; position < Instances.Count(); ++position)
+    Services.Ids.Release(Instances.At(position)->ID);
+}
+
+void TXData::RemoveAllInstances() {
   while (Instances.Count() > 0)
     RemoveInstance(Instances.Count() - 1);
+}
+
+void TXData::DetachDock() {
+  const std::lock_guard lock(handlersLock_);
+  OnGetItemRect = nullptr;
+  OnRedraw = nullptr;
+}
+
+bool TXData::ItemRect(int32_t position, RECT& rect) {
+  const std::lock_guard lock(handlersLock_);
+  return Instances.At(position) != nullptr && OnGetItemRect &&
+         OnGetItemRect(PluginIndex, position, rect);
+}
+
+bool TXData::Redraw(int32_t position) {
+  const std::lock_guard lock(handlersLock_);
+  return Instances.At(position) != nullptr && OnRedraw && OnRedraw(PluginIndex, position);
 }
 
 int32_t TXData::AddInstance(uint32_t storedId) {

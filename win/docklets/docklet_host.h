@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "core/docklets/docklet_instances.h"
@@ -28,7 +29,7 @@ struct DockletHostServices {
 class TXData {
  public:
   TXData(int32_t pluginIndex, DockletHostServices& services, TIssuedStrings& strings);
-  // Removes every instance, last first, telling the plug-in.
+  // Calls nothing in the plug-in, which may be unloaded by then.
   ~TXData();
   TXData(const TXData&) = delete;
   TXData& operator=(const TXData&) = delete;
@@ -42,6 +43,13 @@ class TXData {
   int32_t AddInstance(uint32_t storedId);
   // Tells the plug-in, then removes the instance; later ones move down.
   void RemoveInstance(int32_t position);
+  // Every instance, last first.
+  void RemoveAllInstances();
+  // Before the plug-in is finalised: from then on GetItemRect gives zeros
+  // and Redraw false, whatever thread asks.
+  void DetachDock();
+  bool ItemRect(int32_t position, RECT& rect);
+  bool Redraw(int32_t position);
 
   const int32_t PluginIndex;
   std::string Name;  // UTF-8
@@ -60,6 +68,8 @@ class TXData {
   TIssuedStrings& Strings;
 
  private:
+  // The dock's two handlers may be called from the plug-in's threads.
+  std::recursive_mutex handlersLock_;
   QvdDocklet table_{};
 };
 

@@ -140,10 +140,8 @@ int32_t QVD_CALL QvdHost_GetDockTop(void* self) {
 void QVD_CALL QvdHost_GetItemRect(QvdRect* result, void* self, int32_t position) {
   Guarded<int>(0, [&] {
     *result = QvdRect{};
-    TXData& host = Host(self);
     RECT rect{};
-    if (host.Instances.At(position) != nullptr && host.OnGetItemRect &&
-        host.OnGetItemRect(host.PluginIndex, position, rect))
+    if (Host(self).ItemRect(position, rect))
       *result = QvdRect{rect.left, rect.top, rect.right, rect.bottom};
     return 0;
   });
@@ -248,11 +246,7 @@ void QVD_CALL QvdHost_ReadWideString(QvdWideString* result, void* self, int32_t 
 }
 
 QvdBool QVD_CALL QvdHost_Redraw(void* self, int32_t position) {
-  return Guarded<QvdBool>(0, [&] {
-    TXData& host = Host(self);
-    return qv::win::Bool(host.Instances.At(position) != nullptr && host.OnRedraw &&
-                         host.OnRedraw(host.PluginIndex, position));
-  });
+  return Guarded<QvdBool>(0, [&] { return qv::win::Bool(Host(self).Redraw(position)); });
 }
 
 }  // extern "C"

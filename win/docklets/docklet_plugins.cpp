@@ -63,12 +63,18 @@ std::string DockletProblem(HMODULE library) {
 
 }  // namespace
 
+// Each plug-in hears of its instances' end, then is finalised and unloaded;
+// its table and the strings it was given stay valid until it is gone.
 TDockPlugins::~TDockPlugins() {
   for (TPluginInfo& plugin : plugins_) {
-    plugin.XData.reset();
+    if (plugin.XData) {
+      plugin.XData->RemoveAllInstances();
+      plugin.XData->DetachDock();
+    }
     if (plugin.Library && plugin.FinalProc != nullptr)
       plugin.FinalProc();
     plugin.Library.reset();
+    plugin.XData.reset();
     plugin.Strings.reset();
   }
 }

@@ -29,8 +29,8 @@ struct TPluginInfo {
 class TDockPlugins {
  public:
   explicit TDockPlugins(DockletHostServices& services) : services_(services) {}
-  // Removes every instance (telling each plug-in), frees the host objects,
-  // then unloads the libraries.
+  // Removes every instance (telling each plug-in), finalises and unloads
+  // the libraries, then frees the host objects.
   ~TDockPlugins();
   TDockPlugins(const TDockPlugins&) = delete;
   TDockPlugins& operator=(const TDockPlugins&) = delete;
