@@ -1,0 +1,243 @@
+#include <windows.h>
+#include <objidl.h>
+
+#include <gdiplus.h>
+#include <gtest/gtest.h>
+#include <tlhelp32.h>
+
+#include <atomic>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "test_folder.h"
+#include "win/docklets/docklet_plugins.h"
+#include "win/graphics/gdiplus_session.h"
+
+namespace qv::win {
+namespace {
+
+using test::DistFolder;
+
+// Until `done` holds or ten seconds pass.
+bool PollUntil(const std::function<bool()>& done) {
+  const ULONGLONG deadline = ::GetTickCount64() + 10000;
+  while (!done()) {
+    if (::GetTickCount64() > deadline)
+      return false;
+    ::Sleep(10);
+  }
+  return true;
+}
+
+int ThreadsOfThisProcess() {
+  const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE)
+    return -1;
+  int count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = ::Thread32First(snapshot, &entry); more;
+       more = ::Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == ::GetCurrentProcessId())
+      ++count;
+  }
+  ::CloseHandle(snapshot);
+  return count;
+}
+
+bool IsFixedDrive(char letter) {
+  const char root[] = {letter, ':', '\\', '\0'};
+  return ::GetDriveTypeA(root) == DRIVE_FIXED;
+}
+
+// 0 when there is none.
+char FirstFixedDrive() {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (IsFixedDrive(letter))
+      return letter;
+  }
+  return 0;
+}
+
+char LastFixedDrive() {
+  for (char letter = 'Z'; letter >= 'A'; --letter) {
+    if (IsFixedDrive(letter))
+      return letter;
+  }
+  return 0;
+}
+
+// A picture from OnGetImage, disposed of as the host would.
+class PluginImage {
+ public:
+  PluginImage() = default;
+  PluginImage(const PluginImage&) = delete;
+  PluginImage& operator=(const PluginImage&) = delete;
+  ~PluginImage() {
+    if (image_ != nullptr)
+      Gdiplus::DllExports::GdipDisposeImage(image_);
+  }
+  void** Slot() { return reinterpret_cast<void**>(&image_); }
+  Gdiplus::GpImage* Get() const { return image_; }
+
+  Gdiplus::ARGB Pixel(int x, int y) const {
+    Gdiplus::ARGB color = 0;
+    Gdiplus::DllExports::GdipBitmapGetPixel(static_cast<Gdiplus::GpBitmap*>(image_), x, y,
+                                            &color);
+    return color;
+  }
+
+ private:
+  Gdiplus::GpImage* image_ = nullptr;
+};
+
+class OurDockletsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gdiplus_.Started());
+    // Fast timers, read by each docklet when it is loaded.
+    ::SetEnvironmentVariableA("QV_CLOCK_TICK_MS", "50");
+    ::SetEnvironmentVariableA("QV_METER_TICK_MS", "50");
+  }
+
+  // Loads the shipped docklet of that name; null when it is missing.
+  TXData* LoadShipped(TDockPlugins& plugins, const std::string& name) {
+    if (plugins.Count() == 0)
+      plugins.Scan(DistFolder() + "Docklets\\");
+    for (size_t i = 0; i < plugins.Count(); ++i)
+      plugins.Load(i);
+    const int32_t index = plugins.FindByName(name);
+    if (index < 0)
+      return nullptr;
+    TXData* host = plugins.At(static_cast<size_t>(index)).XData.get();
+    host->OnRedraw = [this](int32_t, int32_t) {
+      ++redraws_;
+      return true;
+    };
+    return host;
+  }
+
+  TGdiplusSession gdiplus_;
+  TXDockletsData store_;
+  std::mt19937 random_{11};
+  TInstanceIds ids_{[this] { return static_cast<uint32_t>(random_()); }};
+  DockletHostServices services_{store_, ids_, "."};
+  std::atomic<int> redraws_{0};
+};
+
+// Each docklet draws a real picture of its own: a 128-pixel ARGB bitmap,
+// transparent in the corner outside its face, opaque on the face, and
+// gives its instance a caption.
+TEST_F(OurDockletsTest, EachShippedDockletDrawsItsPictureAndCaption) {
+  for (const char* name : {"Clock", "Meter"}) {
+    SCOPED_TRACE(name);
+    TDockPlugins plugins(services_);
+    TXData* host = LoadShipped(plugins, name);
+    ASSERT_NE(host, nullptr) << "not in " << DistFolder() << "Docklets";
+    ASSERT_EQ(host->AddInstance(0), 0);
+    ASSERT_NE(host->Entries().OnGetImage, nullptr);
+
+    PluginImage image;
+    host->Entries().OnGetImage(0, image.Slot());
+    ASSERT_NE(image.Get(), nullptr);
+    Gdiplus::ImageType type = Gdiplus::ImageTypeUnknown;
+    UINT width = 0;
+    UINT height = 0;
+    Gdiplus::DllExports::GdipGetImageType(image.Get(), &type);
+    Gdiplus::DllExports::GdipGetImageWidth(image.Get(), &width);
+    Gdiplus::DllExports::GdipGetImageHeight(image.Get(), &height);
+    EXPECT_EQ(type, Gdiplus::ImageTypeBitmap);
+    EXPECT_EQ(width, 128u);
+    EXPECT_EQ(height, 128u);
+    EXPECT_EQ(image.Pixel(0, 0) >> 24, 0u) << "the corner is outside the face";
+    EXPECT_GE(image.Pixel(64, 20) >> 24, 0xF0u) << "the face is opaque";
+    EXPECT_FALSE(host->Instances.At(0)->Caption.empty());
+  }
+}
+
+// The clock asks for its redraws from a thread of its own, which runs only
+// while the clock has instances.
+TEST_F(OurDockletsTest, TheClockRedrawsFromItsOwnThreadWhileItHasInstances) {
+  TDockPlugins plugins(services_);
+  TXData* clock = LoadShipped(plugins, "Clock");
+  ASSERT_NE(clock, nullptr);
+  const int before = ThreadsOfThisProcess();
+  clock->AddInstance(0);
+  clock->AddInstance(0);
+  EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before + 1; }))
+      << "one thread for all instances";
+  EXPECT_TRUE(PollUntil([&] { return redraws_ >= 4; }));
+
+  clock->RemoveInstance(0);
+  EXPECT_EQ(ThreadsOfThisProcess(), before + 1) << "an instance is left";
+  clock->RemoveInstance(0);
+  EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before; }));
+  const int afterStop = redraws_;
+  clock->AddInstance(0);
+  EXPECT_TRUE(PollUntil([&] { return redraws_ > afterStop; })) << "a new instance starts it again";
+}
+
+// The configure action cycles the warning threshold and stores it under the
+// instance's ID; an instance made again with that ID carries on from it.
+TEST_F(OurDockletsTest, TheMeterKeepsItsThresholdUnderTheInstanceId) {
+  TDockPlugins plugins(services_);
+  TXData* meter = LoadShipped(plugins, "Meter");
+  ASSERT_NE(meter, nullptr);
+  meter->AddInstance(0);
+  const uint32_t id = meter->Instances.At(0)->ID;
+  meter->Entries().OnConfigure(0);
+  EXPECT_EQ(store_.ReadInteger(id, "warnpercent", 0), 15) << "from the default of 10";
+  meter->RemoveInstance(0);
+
+  meter->AddInstance(id);
+  meter->Entries().OnConfigure(0);
+  EXPECT_EQ(store_.ReadInteger(id, "warnpercent", 0), 20);
+  for (int step = 0; step < 3; ++step)
+    meter->Entries().OnConfigure(0);
+  EXPECT_EQ(store_.ReadInteger(id, "warnpercent", 0), 5) << "after 25 it starts again";
+}
+
+// The drive is stored as an 8-bit string; a stored one is shown, and a
+// click moves on to the next fixed drive and stores that.
+TEST_F(OurDockletsTest, TheMeterShowsTheStoredDriveAndAClickStoresTheNext) {
+  // The last one: a docklet left to itself shows the system's drive.
+  const char last = LastFixedDrive();
+  ASSERT_NE(last, 0);
+  const uint32_t id = 4711;
+  store_.WriteString(id, "drive", std::string(1, last));
+  TDockPlugins plugins(services_);
+  TXData* meter = LoadShipped(plugins, "Meter");
+  ASSERT_NE(meter, nullptr);
+  ASSERT_EQ(meter->AddInstance(id), 0);
+  PluginImage image;
+  meter->Entries().OnGetImage(0, image.Slot());
+  EXPECT_EQ(meter->Instances.At(0)->Caption.substr(0, 2), std::string(1, last) + ":");
+
+  meter->Entries().OnClick(0);
+  EXPECT_EQ(store_.ReadString(id, "drive", ""), std::string(1, FirstFixedDrive()))
+      << "wraps round from the last fixed drive";
+  EXPECT_TRUE(PollUntil([&] { return redraws_ > 0; }));
+}
+
+// Shutting the plug-ins down with instances left removes them, which stops
+// each docklet's thread before its library goes.
+TEST_F(OurDockletsTest, DestroyingThePluginsEndsTheirThreads) {
+  const int before = ThreadsOfThisProcess();
+  {
+    TDockPlugins plugins(services_);
+    TXData* clock = LoadShipped(plugins, "Clock");
+    TXData* meter = LoadShipped(plugins, "Meter");
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(meter, nullptr);
+    clock->AddInstance(0);
+    meter->AddInstance(0);
+    meter->AddInstance(0);
+    EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before + 2; }));
+    EXPECT_TRUE(PollUntil([&] { return redraws_ >= 6; }));
+  }
+  EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before; }));
+}
+
+}  // namespace
+}  // namespace qv::win
