@@ -73,8 +73,8 @@ void CanvasLine(Canvas* canvas, ARGB color, REAL pen, REAL x1, REAL y1, REAL x2,
   GdipDeletePen(line);
 }
 
-void CanvasText(Canvas* canvas, const wchar_t* text, ARGB color, REAL pixels, INT style,
-                REAL x, REAL y, REAL width, REAL height) {
+void CanvasText(Canvas* canvas, const wchar_t* text, ARGB color, REAL pixels, INT style, REAL x,
+                REAL y, REAL width, REAL height) {
   GpFontFamily* family = NULL;
   GpFont* font = NULL;
   GpStringFormat* format = NULL;

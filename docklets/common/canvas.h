@@ -31,7 +31,7 @@ void CanvasFillRoundRect(Canvas* canvas, ARGB color, REAL x, REAL y, REAL width,
                          REAL radius);
 void CanvasLine(Canvas* canvas, ARGB color, REAL pen, REAL x1, REAL y1, REAL x2, REAL y2);
 /* Text centred in the box, in the system's sans-serif face. */
-void CanvasText(Canvas* canvas, const wchar_t* text, ARGB color, REAL pixels, INT style,
-                REAL x, REAL y, REAL width, REAL height);
+void CanvasText(Canvas* canvas, const wchar_t* text, ARGB color, REAL pixels, INT style, REAL x,
+                REAL y, REAL width, REAL height);
 
 #endif

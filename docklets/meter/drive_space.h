@@ -6,7 +6,7 @@
 
 typedef struct DriveSpace {
   BOOL Known;
-  ULONGLONG Free;  /* bytes */
+  ULONGLONG Free; /* bytes */
   ULONGLONG Total;
 } DriveSpace;
 

@@ -143,8 +143,7 @@ static void QVD_CALL OnConfigure(int32_t position) {
   if (gauge == NULL)
     return;
   gauge->WarnPercent = kWarnSteps[(WarnStep(gauge->WarnPercent) + 1) % WARN_STEPS];
-  table->WriteInteger.Code(table->WriteInteger.Self, position, kWarnKey.Text,
-                           gauge->WarnPercent);
+  table->WriteInteger.Code(table->WriteInteger.Self, position, kWarnKey.Text, gauge->WarnPercent);
   table->Redraw.Code(table->Redraw.Self, position);
 }
 

@@ -83,8 +83,7 @@ class PluginImage {
 
   Gdiplus::ARGB Pixel(int x, int y) const {
     Gdiplus::ARGB color = 0;
-    Gdiplus::DllExports::GdipBitmapGetPixel(static_cast<Gdiplus::GpBitmap*>(image_), x, y,
-                                            &color);
+    Gdiplus::DllExports::GdipBitmapGetPixel(static_cast<Gdiplus::GpBitmap*>(image_), x, y, &color);
     return color;
   }
 
