@@ -56,13 +56,14 @@ static void DrawFace(Canvas* canvas, const SYSTEMTIME* now) {
   CanvasDrawEllipse(canvas, 0xFF2E3440, 6, 7, 7, FACE_SIZE - 14, FACE_SIZE - 14);
   for (int hour = 0; hour < 12; ++hour) {
     const double angle = hour * 3.14159265358979 / 6;
-    const REAL outer = centre - 16, inner = hour % 3 == 0 ? centre - 28 : centre - 22;
+    /* Short ticks near the rim leave the middle to the time. */
+    const REAL outer = centre - 15, inner = hour % 3 == 0 ? centre - 23 : centre - 20;
     const REAL dx = (REAL)sin(angle), dy = (REAL)-cos(angle);
     CanvasLine(canvas, 0xFF5A6270, hour % 3 == 0 ? 4.0f : 2.0f, centre + dx * inner,
                centre + dy * inner, centre + dx * outer, centre + dy * outer);
   }
   swprintf(time, 8, L"%02u:%02u", now->wHour, now->wMinute);
-  CanvasText(canvas, time, 0xFF20242C, 30, FontStyleBold, 0, 0, FACE_SIZE, FACE_SIZE);
+  CanvasText(canvas, time, 0xFF20242C, 28, FontStyleBold, 0, 0, FACE_SIZE, FACE_SIZE);
 }
 
 static void QVD_CALL OnGetImage(int32_t position, void** image) {

@@ -80,7 +80,9 @@ void CanvasText(Canvas* canvas, const wchar_t* text, ARGB color, REAL pixels, IN
   GpStringFormat* format = NULL;
   GpSolidFill* brush = NULL;
   RectF box = {x, y, width, height};
-  if (GdipGetGenericFontFamilySansSerif(&family) != Ok)
+  /* Arial is on every Windows; Wine may lack the generic sans-serif face. */
+  if (GdipCreateFontFamilyFromName(L"Arial", NULL, &family) != Ok &&
+      GdipGetGenericFontFamilySansSerif(&family) != Ok)
     return;
   if (GdipCreateFont(family, pixels, style, UnitPixel, &font) == Ok &&
       GdipCreateStringFormat(StringFormatFlagsNoWrap, LANG_NEUTRAL, &format) == Ok &&

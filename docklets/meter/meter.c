@@ -105,15 +105,16 @@ static void DrawGauge(Canvas* canvas, const Gauge* gauge, const DriveSpace* spac
   wchar_t label[8];
   CanvasFillRoundRect(canvas, 0xF0262C36, 4, 4, size - 8, size - 8, 18);
   swprintf(label, 8, L"%c:", gauge->Drive);
-  CanvasText(canvas, label, 0xFFB8C0CC, 22, FontStyleBold, 0, 10, size, 28);
+  CanvasText(canvas, label, 0xFFB8C0CC, 22, FontStyleBold, 0, 8, size, 28);
   if (percent >= 0)
     swprintf(label, 8, L"%d%%", percent);
   else
     swprintf(label, 8, L"?");
-  CanvasText(canvas, label, 0xFFFFFFFF, 34, FontStyleBold, 0, 38, size, 44);
-  CanvasFillRoundRect(canvas, 0xFF48505C, barLeft, 92, barWidth, 14, 7);
+  CanvasText(canvas, label, 0xFFFFFFFF, 34, FontStyleBold, 0, 34, size, 44);
+  CanvasText(canvas, L"free", 0xFFB8C0CC, 14, FontStyleRegular, 0, 76, size, 16);
+  CanvasFillRoundRect(canvas, 0xFF48505C, barLeft, 96, barWidth, 14, 7);
   if (percent > 0)
-    CanvasFillRoundRect(canvas, fill, barLeft, 92, barWidth * (REAL)percent / 100, 14, 7);
+    CanvasFillRoundRect(canvas, fill, barLeft, 96, barWidth * (REAL)percent / 100, 14, 7);
 }
 
 static void QVD_CALL OnGetImage(int32_t position, void** image) {

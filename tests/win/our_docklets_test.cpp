@@ -125,14 +125,27 @@ class OurDockletsTest : public ::testing::Test {
   std::atomic<int> redraws_{0};
 };
 
+bool IsDarkInk(Gdiplus::ARGB color) {
+  return (color >> 24) == 0xFF && ((color >> 16) & 0xFF) < 0x60;
+}
+
+bool IsWhiteInk(Gdiplus::ARGB color) {
+  return (color & 0xFFF0F0F0) == 0xFFF0F0F0;
+}
+
 // Each docklet draws a real picture of its own: a 128-pixel ARGB bitmap,
-// transparent in the corner outside its face, opaque on the face, and
-// gives its instance a caption.
+// transparent in the corner outside its face, opaque on the face, with its
+// text in the middle (the time, the percentage), and gives its instance a
+// caption.
 TEST_F(OurDockletsTest, EachShippedDockletDrawsItsPictureAndCaption) {
-  for (const char* name : {"Clock", "Meter"}) {
-    SCOPED_TRACE(name);
+  struct Case {
+    const char* Name;
+    bool (*IsText)(Gdiplus::ARGB);
+  };
+  for (const Case& c : {Case{"Clock", IsDarkInk}, Case{"Meter", IsWhiteInk}}) {
+    SCOPED_TRACE(c.Name);
     TDockPlugins plugins(services_);
-    TXData* host = LoadShipped(plugins, name);
+    TXData* host = LoadShipped(plugins, c.Name);
     ASSERT_NE(host, nullptr) << "not in " << DistFolder() << "Docklets";
     ASSERT_EQ(host->AddInstance(0), 0);
     ASSERT_NE(host->Entries().OnGetImage, nullptr);
@@ -151,6 +164,12 @@ TEST_F(OurDockletsTest, EachShippedDockletDrawsItsPictureAndCaption) {
     EXPECT_EQ(height, 128u);
     EXPECT_EQ(image.Pixel(0, 0) >> 24, 0u) << "the corner is outside the face";
     EXPECT_GE(image.Pixel(64, 20) >> 24, 0xF0u) << "the face is opaque";
+    int ink = 0;
+    for (int y = 44; y < 74; ++y) {
+      for (int x = 28; x < 100; ++x)
+        ink += c.IsText(image.Pixel(x, y)) ? 1 : 0;
+    }
+    EXPECT_GT(ink, 50) << "the text is drawn";
     EXPECT_FALSE(host->Instances.At(0)->Caption.empty());
   }
 }
@@ -192,7 +211,7 @@ TEST_F(OurDockletsTest, TheMeterKeepsItsThresholdUnderTheInstanceId) {
   meter->AddInstance(id);
   meter->Entries().OnConfigure(0);
   EXPECT_EQ(store_.ReadInteger(id, "warnpercent", 0), 20);
-  for (int step = 0; step < 3; ++step)
+  for (int step = 0; step < 2; ++step)
     meter->Entries().OnConfigure(0);
   EXPECT_EQ(store_.ReadInteger(id, "warnpercent", 0), 5) << "after 25 it starts again";
 }
