@@ -6,6 +6,7 @@
 #include <tlhelp32.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -30,17 +31,45 @@ bool PollUntil(const std::function<bool()>& done) {
   return true;
 }
 
-int ThreadsOfThisProcess() {
+// The address range of a loaded library's image.
+struct CodeRange {
+  uintptr_t Begin = 0;
+  uintptr_t End = 0;
+};
+
+CodeRange RangeOf(const TPluginInfo& plugin) {
+  const auto base = reinterpret_cast<uintptr_t>(plugin.Library.get());
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  return {base, base + nt->OptionalHeader.SizeOfImage};
+}
+
+// Threads of this process that started in the range's code: a docklet's
+// own, whatever else the process starts or ends meanwhile. -1 when the
+// system can't tell.
+int ThreadsStartedIn(CodeRange range) {
+  using QueryProc = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  constexpr int kWin32StartAddress = 9;
+  const auto query = reinterpret_cast<QueryProc>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationThread")));
   const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (snapshot == INVALID_HANDLE_VALUE)
+  if (query == nullptr || snapshot == INVALID_HANDLE_VALUE)
     return -1;
   int count = 0;
   THREADENTRY32 entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = ::Thread32First(snapshot, &entry); more;
        more = ::Thread32Next(snapshot, &entry)) {
-    if (entry.th32OwnerProcessID == ::GetCurrentProcessId())
+    if (entry.th32OwnerProcessID != ::GetCurrentProcessId())
+      continue;
+    const HANDLE thread = ::OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
+    if (thread == nullptr)
+      continue;
+    uintptr_t start = 0;
+    if (query(thread, kWin32StartAddress, &start, sizeof start, nullptr) == 0 &&
+        start >= range.Begin && start < range.End)
       ++count;
+    ::CloseHandle(thread);
   }
   ::CloseHandle(snapshot);
   return count;
@@ -180,17 +209,17 @@ TEST_F(OurDockletsTest, TheClockRedrawsFromItsOwnThreadWhileItHasInstances) {
   TDockPlugins plugins(services_);
   TXData* clock = LoadShipped(plugins, "Clock");
   ASSERT_NE(clock, nullptr);
-  const int before = ThreadsOfThisProcess();
+  const CodeRange code = RangeOf(plugins.At(static_cast<size_t>(plugins.FindByName("Clock"))));
+  EXPECT_EQ(ThreadsStartedIn(code), 0);
   clock->AddInstance(0);
   clock->AddInstance(0);
-  EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before + 1; }))
-      << "one thread for all instances";
+  EXPECT_EQ(ThreadsStartedIn(code), 1) << "one thread for all instances";
   EXPECT_TRUE(PollUntil([&] { return redraws_ >= 4; }));
 
   clock->RemoveInstance(0);
-  EXPECT_EQ(ThreadsOfThisProcess(), before + 1) << "an instance is left";
+  EXPECT_EQ(ThreadsStartedIn(code), 1) << "an instance is left";
   clock->RemoveInstance(0);
-  EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before; }));
+  EXPECT_EQ(ThreadsStartedIn(code), 0) << "the last instance stops the thread";
   const int afterStop = redraws_;
   clock->AddInstance(0);
   EXPECT_TRUE(PollUntil([&] { return redraws_ > afterStop; })) << "a new instance starts it again";
@@ -241,20 +270,25 @@ TEST_F(OurDockletsTest, TheMeterShowsTheStoredDriveAndAClickStoresTheNext) {
 // Shutting the plug-ins down with instances left removes them, which stops
 // each docklet's thread before its library goes.
 TEST_F(OurDockletsTest, DestroyingThePluginsEndsTheirThreads) {
-  const int before = ThreadsOfThisProcess();
+  CodeRange clockCode;
+  CodeRange meterCode;
   {
     TDockPlugins plugins(services_);
     TXData* clock = LoadShipped(plugins, "Clock");
     TXData* meter = LoadShipped(plugins, "Meter");
     ASSERT_NE(clock, nullptr);
     ASSERT_NE(meter, nullptr);
+    clockCode = RangeOf(plugins.At(static_cast<size_t>(plugins.FindByName("Clock"))));
+    meterCode = RangeOf(plugins.At(static_cast<size_t>(plugins.FindByName("Meter"))));
     clock->AddInstance(0);
     meter->AddInstance(0);
     meter->AddInstance(0);
-    EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before + 2; }));
+    EXPECT_EQ(ThreadsStartedIn(clockCode), 1);
+    EXPECT_EQ(ThreadsStartedIn(meterCode), 1);
     EXPECT_TRUE(PollUntil([&] { return redraws_ >= 6; }));
   }
-  EXPECT_TRUE(PollUntil([&] { return ThreadsOfThisProcess() == before; }));
+  EXPECT_EQ(ThreadsStartedIn(clockCode), 0);
+  EXPECT_EQ(ThreadsStartedIn(meterCode), 0);
 }
 
 }  // namespace
