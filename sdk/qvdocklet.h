@@ -18,7 +18,8 @@
  *   - 64-bit (x86_64): an interface of its own for 64-bit docklets. The same
  *     functions in the same order, every field pointer-sized (488 bytes),
  *     the x64 calling convention.
- * See README.md beside this header for the rules on strings. */
+ * See README.md beside this header for the rules on strings, pictures and
+ * threads, and for the build commands of both. */
 #ifndef QVDOCKLET_H
 #define QVDOCKLET_H
 
