@@ -88,6 +88,7 @@ static void ProbeStore(int32_t p) {
   Note("WriteBadKey", "%d", CALL(WriteInteger, SELF(WriteInteger), p, kBadKey.Text, 1));
   Note("WriteOutside", "%d", CALL(WriteInteger, SELF(WriteInteger), p + 1, kIntKey.Text, 1));
   SysFreeString(value);
+  SysFreeString(wide); /* the host's BSTRs become ours */
 }
 
 static void ProbeInstance(int32_t p) {
@@ -110,6 +111,7 @@ static void ProbeInstance(int32_t p) {
   Note("GetItemRect", "%d %d %d %d", rect.Left, rect.Top, rect.Right, rect.Bottom);
   Note("Redraw", "%d", CALL(Redraw, SELF(Redraw), p));
   SysFreeString(clock);
+  SysFreeString(caption);
   ProbeStore(p);
 }
 

@@ -44,7 +44,7 @@ class DockletHostTest : public ::testing::Test {
   TXDockletsData store_;
   std::mt19937 random_{7};
   TInstanceIds ids_{[this] { return static_cast<uint32_t>(random_()); }};
-  DockletHostServices services_{store_, ids_, ","};
+  DockletHostServices services_{store_, ids_, ",", {}};
 };
 
 // The probe docklet calls every host function through its table, at load
@@ -140,6 +140,33 @@ TEST_F(DockletHostTest, BadPluginsAreSkippedWithTheirReasons) {
                                "no-exports.dll: no GetMagicID export",
                            }));
   EXPECT_EQ(plugins.FindByName(""), -1);
+}
+
+// The host's 8-bit strings are constants, one per text; a string from a
+// plug-in is taken only when its length field fits its text.
+TEST(PluginStringsTest, IssuedConstantsAndCheckedArguments) {
+  TIssuedStrings strings;
+  const QvdString first = strings.Issue("abc");
+  EXPECT_EQ(strings.Issue("abc"), first);
+  EXPECT_NE(strings.Issue("abd"), first);
+  EXPECT_EQ(QVD_STRING_LENGTH(first), 3);
+  EXPECT_EQ(*reinterpret_cast<const int32_t*>(first - 8), -1);
+  EXPECT_EQ(CopyPluginString(first), "abc");
+
+  struct Block {
+    int32_t Count;
+    int32_t Length;
+    char Text[8];
+  };
+  const Block good{1, 4, "ab\0d"};
+  const Block negative{1, -1, "abc"};
+  const Block noNul{1, 2, "abc"};
+  const Block tooLong{1, kLongestPluginString + 1, "abc"};
+  EXPECT_EQ(CopyPluginString(good.Text), std::string("ab\0d", 4));
+  EXPECT_EQ(CopyPluginString(nullptr), "");
+  EXPECT_FALSE(CopyPluginString(negative.Text));
+  EXPECT_FALSE(CopyPluginString(noNul.Text));
+  EXPECT_FALSE(CopyPluginString(tooLong.Text));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ class OurDockletsTest : public ::testing::Test {
   TXDockletsData store_;
   std::mt19937 random_{11};
   TInstanceIds ids_{[this] { return static_cast<uint32_t>(random_()); }};
-  DockletHostServices services_{store_, ids_, "."};
+  DockletHostServices services_{store_, ids_, ".", {}};
   std::atomic<int> redraws_{0};
 };
 

@@ -95,6 +95,13 @@ void TfrmKelvDock::ConnectDocklets() {
   renderer_->Hooks.RefreshDockletCaption = [this](TDock& item) { RefreshDockletCaption(item); };
 }
 
+void TfrmKelvDock::DetachDocklets() {
+  for (size_t i = 0; plugins_ && i < plugins_->Count(); ++i) {
+    if (TXData* host = plugins_->At(i).XData.get())
+      host->DetachDock();
+  }
+}
+
 void TfrmKelvDock::UnloadDocklets() {
   if (!plugins_)
     return;

@@ -240,6 +240,9 @@ void TfrmKelvDock::Shutdown() {
   shutDown_ = true;
   timers_.StopAll();
   trashWatch_.Stop();
+  // A docklet's own thread must find no renderer behind its calls once the
+  // renderer goes.
+  DetachDocklets();
   // The menus' entries call into this window.
   stackMenu_.reset();
   dockMenu_.reset();

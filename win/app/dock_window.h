@@ -347,6 +347,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   };
   void LoadDocklets();
   void ConnectDocklets();
+  void DetachDocklets();
   void UnloadDocklets();
   void AddDockletMenuEntries();
   void AddDockletItem(TDock* target, int32_t plugin);
@@ -363,7 +364,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   TXDockletsData dockletsData_;
   std::mt19937 dockletRandom_{std::random_device{}()};
   TInstanceIds dockletIds_{[this] { return static_cast<uint32_t>(dockletRandom_()); }};
-  DockletHostServices dockletServices_{dockletsData_, dockletIds_, "."};
+  DockletHostServices dockletServices_{dockletsData_, dockletIds_, ".", {}};
   std::unique_ptr<TDockPlugins> plugins_;
   DockletInstances dockletInstances_{*this};
   std::atomic<bool> dockletSavePosted_ = false;

@@ -56,16 +56,15 @@ std::string CopyPluginWideString(QvdWideString text) {
   return Narrow(std::wstring_view(text, ::SysStringLen(text)));
 }
 
-TIssuedStrings::~TIssuedStrings() {
-  for (QvdWideString text : wide_)
-    ::SysFreeString(text);
-}
-
 QvdString TIssuedStrings::Issue(std::string_view ansi) {
+  const std::string key(ansi);
+  if (const auto found = issued_.find(key); found != issued_.end())
+    return found->second;
   std::string& block = ansi_.emplace_back(8 + ansi.size() + 1, '\0');
   const int32_t header[2] = {kConstantCount, static_cast<int32_t>(ansi.size())};
   std::memcpy(block.data(), header, sizeof header);
   std::memcpy(block.data() + 8, ansi.data(), ansi.size());
+  issued_.emplace(key, block.data() + 8);
   return block.data() + 8;
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "sdk/qvdocklet.h"
 
@@ -32,12 +33,13 @@ std::string CopyPluginWideString(QvdWideString text);
 // Strings the host gives a plug-in. 8-bit ones are constants (reference
 // count -1), so the plug-in's own string code never frees them; they stay
 // valid until the library is freed, because a plug-in may keep them until
-// its X_Finalization. Wide ones are BSTRs the host frees when it replaces
-// them in a result variable.
+// its X_Finalization. Equal texts share one constant, so a plug-in that
+// reads the same value again and again costs nothing more. Wide ones are
+// BSTRs that become the plug-in's; the host frees one only when it finds it
+// in a result variable again.
 class TIssuedStrings {
  public:
   TIssuedStrings() = default;
-  ~TIssuedStrings();
   TIssuedStrings(const TIssuedStrings&) = delete;
   TIssuedStrings& operator=(const TIssuedStrings&) = delete;
 
@@ -47,7 +49,8 @@ class TIssuedStrings {
   void Store(QvdWideString* result, std::string_view utf8);
 
  private:
-  std::list<std::string> ansi_;  // each: count, length, text, NUL
+  std::list<std::string> ansi_;                        // each: count, length, text, NUL
+  std::unordered_map<std::string, QvdString> issued_;  // by text
   std::set<QvdWideString> wide_;
 };
 
