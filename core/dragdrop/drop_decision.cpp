@@ -28,7 +28,9 @@ bool AcceptsShellDrag(bool ownDragOut, bool stackWindowOpen) {
 DragOverAction DecideDragOver(const DragOverFacts& facts) {
   if (facts.Decided)
     return DragOverAction::Nothing;
-  if (facts.HasCandidate && TakesFiles(facts.Candidate))
+  // Only the item the pointer is on is offered the files: beside the row
+  // the drag is still on its way, and a slot may open where it comes down.
+  if (facts.HasCandidate && facts.CandidateUnderPointer && TakesFiles(facts.Candidate))
     return facts.CandidateLaunching ? DragOverAction::Nothing : DragOverAction::HoverItem;
   // Higher up, the drag may still be on its way to an item that takes it.
   if (facts.PointY < facts.WindowHeight - kOpenSlotBand)

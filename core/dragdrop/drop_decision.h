@@ -36,6 +36,9 @@ enum class DragOverAction {
 struct DragOverFacts {
   bool Decided = false;       // a slot is open or an item highlighted
   bool HasCandidate = false;  // false on an empty dock
+  // The candidate stands under the pointer, not just at the end it is
+  // nearest to.
+  bool CandidateUnderPointer = false;
   DropTargetKind Candidate = DropTargetKind::Other;
   bool CandidateLaunching = false;  // bouncing: not highlighted
   int32_t PointY = 0;               // in the dock window

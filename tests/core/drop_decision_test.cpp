@@ -12,6 +12,7 @@ using Action = DragOverAction;
 DragOverFacts Over(Kind kind, int32_t y = 200) {
   DragOverFacts facts;
   facts.HasCandidate = true;
+  facts.CandidateUnderPointer = true;
   facts.Candidate = kind;
   facts.PointY = y;
   facts.WindowHeight = 225;
@@ -87,6 +88,14 @@ TEST(DropDecisionTest, OnlyTheFirstMoveDecidesAndSlotsOpenNearTheBottom) {
   EXPECT_EQ(DecideDragOver(Over(Kind::Other, 185)), Action::OpenSlot);
   // Items that take files are taken at any height.
   EXPECT_EQ(DecideDragOver(Over(Kind::Folder, 10)), Action::HoverItem);
+
+  // Beside the row the nearest end item is no target, however high: only a
+  // slot may open, low down.
+  DragOverFacts beside = Over(Kind::Folder, 10);
+  beside.CandidateUnderPointer = false;
+  EXPECT_EQ(DecideDragOver(beside), Action::Nothing);
+  beside.PointY = 200;
+  EXPECT_EQ(DecideDragOver(beside), Action::OpenSlot);
 
   DragOverFacts empty = Over(Kind::Other);
   empty.HasCandidate = false;

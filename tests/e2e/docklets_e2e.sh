@@ -3,7 +3,7 @@
 # every call it gets) and files that are no docklets. The dock starts and
 # names each bad file in Docklets.log; its Add menu lists the three; the
 # probe's item stores what it writes two seconds later, gets Edit as
-# configure and hears of its removal; the clock redraws by itself; the
+# configure, takes dropped files and hears of its removal; the clock redraws by itself; the
 # meter's setting survives a restart.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
@@ -62,6 +62,20 @@ wait_for 15 added || fail "the probe's item is not in DockItems.xml"
 grep -q "^OnCreateInstance 0" "$WORK/probe.log" || fail "the probe was not told of its instance"
 drawn() { grep -q "^OnGetImage 0 1" "$WORK/probe.log"; }
 wait_for 10 drawn || fail "the probe's item was not drawn through it"
+# Files dropped on the probe (which takes drops) reach it one by one, in
+# 8-bit text; a name the code page can't hold is kept from it.
+drops=/tmp/qv-docklet-drop
+rm -rf "$drops" "$drops.list" && mkdir -p "$drops"
+for name in 'Ünïcødé 日本.txt' 'plain one.txt' 'plain two.txt'; do
+  printf 'x' >"$drops/$name"
+  printf '%s\r\n' "$(winpath "$drops/$name")" >>"$drops.list"
+done
+drag_files "$drops.list" $(($(slot0_of 5) + SLOT_WIDTH + SLOT_WIDTH / 2)) 1040
+second_drop() { grep -qF "OnDropFile 0 1 [$(winpath "$drops/plain two.txt")] 2" "$WORK/probe.log"; }
+wait_for 10 second_drop || fail "the probe did not get the dropped files: $(grep OnDropFile "$WORK/probe.log")"
+grep -qF "OnDropFile 0 0 [$(winpath "$drops/plain one.txt")] 2" "$WORK/probe.log" ||
+  fail "the first plain name did not come first"
+[ "$(grep -c '^OnDropFile' "$WORK/probe.log")" -eq 2 ] || fail "the probe got a name it can't hold"
 # What the probe wrote reaches the file without the dock ending.
 stored() { grep -q '<int>-5</int>' "$PROG/DockletsData.xml"; }
 wait_for 15 stored || fail "the probe's values were not saved: $(cat "$PROG/DockletsData.xml" 2>&1)"

@@ -175,6 +175,34 @@ glide_pointer() { # x0 y0 x1 y1 steps
   done
 }
 
+# A real OLE drag of files, as a file manager starts it: the dragsource
+# helper drags the files named in LIST (one Windows path per line, UTF-8)
+# from its window at (100, 500) to above
+# the point, then straight down to it, and drops them there (or, with
+# "leave", carries them back off the dock and lets go over the desktop).
+drag_files() { # LIST X Y [leave]
+  local log="$WORK/drag.log"
+  rm -f "$log"
+  start_helper dragsource.exe "$(winpath "$log")" 100 500 "$(winpath "$1")"
+  wait_for 20 file_has_line "$log" ready || fail "the drag source did not start"
+  glide_pointer 960 300 124 524 6
+  xdotool mousedown 1
+  glide_pointer 124 524 "$2" 960 25
+  glide_pointer "$2" 960 "$2" "$3" 10
+  glide_pointer "$2" "$3" $(($2 + 6)) "$3" 3
+  if [ "${4:-}" = leave ]; then
+    glide_pointer $(($2 + 6)) "$3" 960 300 20
+  fi
+  # With DRAG_SHOT set, a picture of the dock just before the drop.
+  if [ -n "${DRAG_SHOT:-}" ]; then
+    import -window root "$WORK/drag-over.png"
+    convert "$WORK/drag-over.png" -crop 360x130+780+950 "$WORK/$DRAG_SHOT"
+  fi
+  xdotool mouseup 1
+  drag_ended() { grep -q '^effect ' "$log"; }
+  wait_for 20 drag_ended || fail "the drag did not end"
+}
+
 # True when the dock stands shown: its first icon drawn at rest.
 dock_shown() {
   local shot="$WORK/shown.ppm"

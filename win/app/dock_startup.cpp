@@ -62,7 +62,6 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   // The panel window, and the icon window above it.
   if (!CreateLayerWindow())
     return StartupFailure{L"The dock window could not be created."};
-  // The panel window accepts shell drops here.
   // Presses on the panel reach the dock through LayerEvents.
   if (options_.ShowAbove)
     PlaceTopmost(layerWindow_->Handle());
@@ -84,7 +83,7 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   worker_.Pause();
   LoadDockItems();
   StartupTrace().Mark("items");
-  // The drop target is connected here.
+  ConnectDropTarget();
   // The task tracker, with its first poll.
   StartTaskTracking();
   StartupTrace().Mark("tasks");

@@ -33,6 +33,8 @@ enum class DockTimer : UINT_PTR {
   TaskPoll,
   // Once, a little after a docklet's last stored value.
   DockletsSave,
+  // Once: a shell drag that left the dock's windows has not come back.
+  DropLeave,
 };
 
 // One row of a window's timer table: the member that handles the timer's

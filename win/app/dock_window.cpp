@@ -167,6 +167,7 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
       {DockTimer::StackWait, &TfrmKelvDock::OnStackWaitTick},
       {DockTimer::TaskPoll, &TfrmKelvDock::OnTaskPollTick},
       {DockTimer::DockletsSave, &TfrmKelvDock::OnDockletsSaveTick},
+      {DockTimer::DropLeave, &TfrmKelvDock::OnDropLeaveTick},
   };
   RouteTimerTick<TfrmKelvDock>(*this, kRoutes, id);
 }
@@ -243,6 +244,7 @@ void TfrmKelvDock::Shutdown() {
   // A docklet's own thread must find no renderer behind its calls once the
   // renderer goes.
   DetachDocklets();
+  dropTarget_.Revoke();
   // The menus' entries call into this window.
   stackMenu_.reset();
   dockMenu_.reset();

@@ -46,6 +46,8 @@
 #include "win/launch/click.h"
 #include <random>
 #include "win/tasks/task_informer.h"
+#include "core/dragdrop/drop_decision.h"
+#include "win/dragdrop/drop_target.h"
 
 namespace qv::win {
 
@@ -370,6 +372,28 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   std::atomic<bool> dockletSavePosted_ = false;
   bool composingDocklet_ = false;
   uint64_t dockletsSaved_ = 0;
+
+  // Files dragged onto the dock (dock_shell_drop.cpp).
+  void ConnectDropTarget();
+  PointerPoint DockPointOf(POINT screen) const;
+  DropTargetKind DropKindOf(const TDock& item) const;
+  bool ShellDragEnter(POINT screen);
+  void ShellDragOver(POINT screen);
+  void HoverDropTarget(TDock& item);
+  void OpenDropSlot(TDock* candidate, PointerPoint at);
+  // A dock that auto-hid comes back for a drag over its edge.
+  void RevealDock();
+  void ShellDragLeave();
+  void OnDropLeaveTick();
+  // Undoes what the drag showed: the new item's slot closes, the target
+  // is drawn as before.
+  void EndShellDrag();
+  void ShellDrop(POINT screen, const std::vector<std::string>& names);
+  void DropOnItem(TDock& item, const std::vector<std::string>& names);
+  void AddDroppedEntries(TDock& stack, const std::vector<std::string>& names);
+  void GiveDockletFiles(TDock& item, const std::vector<std::string>& names);
+  void DropAsNewItems(const std::vector<std::string>& names);
+  TDropTargetRegistration dropTarget_;
 };
 
 }  // namespace qv::win

@@ -17,6 +17,16 @@ int32_t ReadInt32(const char* at) {
   return value;
 }
 
+// A count of -1 marks a constant, which the plug-in's string code never
+// frees; the length comes next, then the text and its NUL.
+std::string StringBlock(std::string_view ansi) {
+  std::string block(8 + ansi.size() + 1, '\0');
+  const int32_t header[2] = {kConstantCount, static_cast<int32_t>(ansi.size())};
+  std::memcpy(block.data(), header, sizeof header);
+  std::memcpy(block.data() + 8, ansi.data(), ansi.size());
+  return block;
+}
+
 }  // namespace
 
 std::optional<std::string> CopyPluginString(QvdString text) {
@@ -50,6 +60,26 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   return ansi;
 }
 
+std::optional<std::string> Utf8ToAnsiExact(std::string_view utf8) {
+  const std::wstring wide = Widen(utf8);
+  if (wide.empty())
+    return std::string();
+  BOOL lossy = FALSE;
+  const int n = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                      static_cast<int>(wide.size()), nullptr, 0, nullptr, &lossy);
+  if (n <= 0 || lossy)
+    return std::nullopt;
+  std::string ansi(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                        ansi.data(), n, nullptr, &lossy);
+  // A round trip shows what the flag may not catch in every code page.
+  if (lossy || AnsiToUtf8(ansi) != Narrow(wide))
+    return std::nullopt;
+  return ansi;
+}
+
+TCallString::TCallString(std::string_view ansi) : block_(StringBlock(ansi)) {}
+
 std::string CopyPluginWideString(QvdWideString text) {
   if (text == nullptr)
     return {};
@@ -60,10 +90,7 @@ QvdString TIssuedStrings::Issue(std::string_view ansi) {
   const std::string key(ansi);
   if (const auto found = issued_.find(key); found != issued_.end())
     return found->second;
-  std::string& block = ansi_.emplace_back(8 + ansi.size() + 1, '\0');
-  const int32_t header[2] = {kConstantCount, static_cast<int32_t>(ansi.size())};
-  std::memcpy(block.data(), header, sizeof header);
-  std::memcpy(block.data() + 8, ansi.data(), ansi.size());
+  std::string& block = ansi_.emplace_back(StringBlock(ansi));
   issued_.emplace(key, block.data() + 8);
   return block.data() + 8;
 }

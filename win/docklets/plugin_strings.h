@@ -26,6 +26,21 @@ std::optional<std::string> CopyPluginString(QvdString text);
 // can't hold become '?'.
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
+// The same, but only when the code page holds every character exactly:
+// nullopt rather than a '?' or a look-alike, which in a file name would
+// name some other file or match several.
+std::optional<std::string> Utf8ToAnsiExact(std::string_view utf8);
+
+// An 8-bit string laid out as the plug-ins' strings are, for one call into
+// a plug-in: valid while this object lives.
+class TCallString {
+ public:
+  explicit TCallString(std::string_view ansi);
+  QvdString Get() const { return block_.data() + 8; }
+
+ private:
+  std::string block_;
+};
 
 // A wide argument (a BSTR), copied as UTF-8: null is empty.
 std::string CopyPluginWideString(QvdWideString text);

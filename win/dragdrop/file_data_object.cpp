@@ -24,7 +24,7 @@ FORMATETC FileListFormat() {
 
 class FileDataObject final : public TComObject<IDataObject> {
  public:
-  explicit FileDataObject(std::wstring path) : path_(std::move(path)) {}
+  explicit FileDataObject(std::vector<std::wstring> paths) : paths_(std::move(paths)) {}
 
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
     if (medium == nullptr)
@@ -66,10 +66,13 @@ class FileDataObject final : public TComObject<IDataObject> {
   }
 
  private:
-  // DROPFILES followed by the wide path and two terminating NULs (GHND
-  // zeroes them). Empty when the memory cannot be had or locked.
+  // DROPFILES followed by the wide paths, each ended by a NUL, and one
+  // more NUL (GHND zeroes them all). Empty when the memory cannot be had or
+  // locked.
   UniqueGlobal MakeDropFiles() const {
-    const size_t chars = path_.size() + 2;
+    size_t chars = 1;
+    for (const std::wstring& path : paths_)
+      chars += path.size() + 1;
     UniqueGlobal list(::GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t)));
     if (!list)
       return list;
@@ -78,19 +81,26 @@ class FileDataObject final : public TComObject<IDataObject> {
       return UniqueGlobal();
     drop->pFiles = sizeof(DROPFILES);
     drop->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), path_.c_str(),
-                path_.size() * sizeof(wchar_t));
+    auto* at = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES));
+    for (const std::wstring& path : paths_) {
+      std::memcpy(at, path.c_str(), path.size() * sizeof(wchar_t));
+      at += path.size() + 1;
+    }
     ::GlobalUnlock(list.get());
     return list;
   }
 
-  std::wstring path_;
+  std::vector<std::wstring> paths_;
 };
 
 }  // namespace
 
 ComPtr<IDataObject> MakeFileDataObject(std::wstring path) {
-  return MakeComObject<IDataObject, FileDataObject>(std::move(path));
+  return MakeFileDataObject(std::vector<std::wstring>{std::move(path)});
+}
+
+ComPtr<IDataObject> MakeFileDataObject(std::vector<std::wstring> paths) {
+  return MakeComObject<IDataObject, FileDataObject>(std::move(paths));
 }
 
 }  // namespace qv::win
