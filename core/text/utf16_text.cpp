@@ -11,8 +11,8 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 char16_t UnitAt(std::string_view bytes, size_t at) {
-  return static_cast<char16_t>(static_cast<uint8_t>(bytes[at]) |
-                               static_cast<uint8_t>(bytes[at + 1]) << 8);
+  return static_cast<char16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1])
+                                                                     << 8);
 }
 
 bool IsHighSurrogate(char16_t unit) {

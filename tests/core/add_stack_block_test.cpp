@@ -20,7 +20,7 @@ std::string Block(int32_t mode, const std::string& path, size_t size = 0) {
 }
 
 TEST(AddStackBlock, ModesAndPathsAsTheSenderWritesThem) {
-  const std::string ansiPath = "C:\\Fotos\\Gr\xFC\xDF" "e.jpg";  // code page bytes stay as they are
+  const std::string ansiPath = "C:\\Fotos\\Gr\xFC\xDF.jpg";  // code page bytes stay as they are
   const struct Case {
     const char* What;
     int32_t Mode;
@@ -56,7 +56,7 @@ TEST(AddStackBlock, RefusedBlocksAddNothingAndStillAnswerDone) {
       {"no zero inside the size", 8, Block(7, "C:\\xyz"), true},
       {"empty path", 5, Block(7, ""), true},
       {"a fresh mapping the sender never wrote", 300, std::string(4096, '\0'), false},
-      {"path of the whole limit", 264, Block(0, path259 + "b"), false},
+      {"path of the whole limit", 265, Block(0, path259 + "b"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);

@@ -98,9 +98,8 @@ TEST(ChangeBuffer, ABrokenRecordEndsTheWalkAndKeepsWhatCameBefore) {
   // The second name reads as a whole record of its own (offset 0, a rename,
   // no name) to a walk that wrongly lands on it.
   const std::u16string fakeRecord{0, 0, kActionRenamedNewName, 0, 0, 0};
-  const std::string good =
-      Buffer({{kActionAdded, u"first"}, {kActionRemoved, fakeRecord}, {kActionModified, u"3"}},
-             &starts);
+  const std::string good = Buffer(
+      {{kActionAdded, u"first"}, {kActionRemoved, fakeRecord}, {kActionModified, u"3"}}, &starts);
   const size_t second = starts[1];
   struct Case {
     const char* What;
@@ -129,6 +128,19 @@ TEST(ChangeBuffer, ABrokenRecordEndsTheWalkAndKeepsWhatCameBefore) {
     const bool strayByteOnly = c.Keep == good.size() + 1;
     EXPECT_EQ(report.Walk, strayByteOnly ? ChangeWalk::Complete : ChangeWalk::Broken);
   }
+}
+
+TEST(ChangeBuffer, AMisalignedOffsetIsNotFollowedEvenToAWholeRecord) {
+  // A nameless record pointing 14 bytes on, where a whole record lies.
+  std::string bytes;
+  for (uint32_t word : {14u, uint32_t{kActionAdded}, 0u})
+    PutU32(bytes, word);
+  bytes += std::string(2, '\0');
+  for (uint32_t word : {0u, uint32_t{kActionRemoved}, 0u})
+    PutU32(bytes, word);
+  const ChangeReport report = Decode(bytes);
+  EXPECT_EQ(report.Walk, ChangeWalk::Broken);
+  EXPECT_EQ(report.Kinds, kChangeAdded);
 }
 
 }  // namespace

@@ -67,8 +67,7 @@ TEST(FolderChangeReaction, OnlyCountedKindsAndWatchingItemsReact) {
       {"removed while only added counts", "C:\\Docs", kChangeRemoved, kChangeAdded, nullptr},
       {"one common kind is enough", "C:\\Docs", kChangeAdded | kChangeModified, kChangeModified,
        watching},
-      {"an overflow counts whatever is chosen", "C:\\Docs", kAllChangeKinds, kChangeName,
-       watching},
+      {"an overflow counts whatever is chosen", "C:\\Docs", kAllChangeKinds, kChangeName, watching},
       {"first watching item, case ignored", "C:\\DOCS", kChangeAdded, kChangeAdded, watching},
       {"no item for the folder", "C:\\Elsewhere", kChangeAdded, kChangeAdded, nullptr},
   };
