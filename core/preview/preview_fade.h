@@ -39,9 +39,12 @@ struct PreviewFadeTick {
 // about to vanish.
 class PreviewFade {
  public:
+  // Asked for each file to preview; see PreviewOpening for what follows.
   PreviewOpening Open();
-  // Starts fading out from full opacity. False, changing nothing, when the
-  // window is hidden or already fading out; the content is stopped anyway.
+  // Starts fading out from full opacity: the caller turns the window's alpha
+  // on at Alpha() and starts the timer. False, changing nothing, when the
+  // window is hidden or already fading out. The caller stops the picture or
+  // video either way.
   bool Close();
   PreviewFadeTick Tick();
 
