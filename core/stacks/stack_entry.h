@@ -16,6 +16,8 @@ struct TStack {
   BitmapPtr Image;
   BitmapPtr DisplayImage;
   bool IsOpenFolder = false;
+  // The caption was shortened to fit when the grid last drew it.
+  bool CaptionCut = false;
 };
 
 }  // namespace qv

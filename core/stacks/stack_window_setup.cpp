@@ -13,6 +13,7 @@ StackWindowSetup CopyStackSetup(const TDock& item, const DockOptions& options, i
   setup.ShowAlpha = options.StackShowAlpha;
   setup.ShowIconShadow = options.ShowIconShadow;
   setup.EnableHoverItem = options.EnableHoverItem;
+  setup.WholeGridCaptions = options.PreviewWholeGridText;
   setup.HoverAlpha = options.GridHoverA;
   const uint8_t rgb[3][3] = {{options.GridHoverR1, options.GridHoverG1, options.GridHoverB1},
                              {options.GridHoverR2, options.GridHoverG2, options.GridHoverB2},

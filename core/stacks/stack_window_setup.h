@@ -26,6 +26,9 @@ struct StackWindowSetup {
   uint8_t ShowAlpha = 100;
   bool ShowIconShadow = true;
   bool EnableHoverItem = false;
+  // A grid caption that was cut shows whole in a label when the pointer
+  // rests on its entry ("previewwholegridtext").
+  bool WholeGridCaptions = false;
   // The grid's hover highlight: opacity, then top, bottom and outline colour.
   uint8_t HoverAlpha = 230;
   uint8_t HoverRgb[3][3] = {{224, 224, 224}, {134, 134, 134}, {100, 100, 100}};

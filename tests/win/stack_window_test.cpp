@@ -9,6 +9,7 @@
 #include "pixel_probe.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/menu/popup_windows.h"
+#include "win/stacks/hover_caption_window.h"
 
 namespace qv::win {
 namespace {
@@ -38,9 +39,11 @@ class FakeDock : public StackWindowHost {
   MenuPlatform& Menus() override { return menus_; }
   std::string Text(int) override { return "Delete"; }
   void PlayStackSound(const char*) override {}
+  TfrmHotText* HoverCaption() override { return label; }
 
   int chosen = 0;
   bool chosenInCall = false;
+  TfrmHotText* label = nullptr;
 
  private:
   MenuPlatform& menus_;
@@ -175,6 +178,52 @@ TEST_F(StackWindowTest, ClickOnAnEntryClosesTheWindowAndKeepsItsLaunch) {
     ::SendMessageW(window.Handle(), WM_TIMER, TfrmStack::TimerHide, 0);
   EXPECT_FALSE(window.Busy());
   EXPECT_FALSE(::IsWindowVisible(window.Handle()));
+}
+
+// A cut caption shows whole in the label when the timer runs out; moving
+// to an entry whose caption fits, or leaving, fades it out again.
+TEST_F(StackWindowTest, ACutGridCaptionShowsWholeInTheLabel) {
+  TfrmHotText label;
+  ASSERT_TRUE(label.Create(nullptr));
+  dock_.label = &label;
+  const std::string whole = "a caption far too long for one cell of the grid.txt";
+  Entry(0)->Caption = whole;
+  StackWindowSetup setup = Setup(2);
+  setup.WholeGridCaptions = true;
+  TfrmStack window(dock_, item_, setup);
+  OpenFully(window);
+  EXPECT_TRUE(Entry(0)->CaptionCut);
+  EXPECT_FALSE(Entry(1)->CaptionCut);
+
+  auto moveTo = [&](int i) {
+    const Rect cell = window.EntryRect(i);
+    ::SendMessageW(window.Handle(), WM_MOUSEMOVE, 0,
+                   MAKELPARAM(cell.Left + cell.Width() / 2, cell.Top + 30));
+  };
+  moveTo(1);
+  ::SendMessageW(window.Handle(), WM_TIMER, TfrmStack::TimerHotText, 0);
+  EXPECT_FALSE(label.Showing()) << "a caption that fits needs no label";
+
+  moveTo(0);
+  ::SendMessageW(window.Handle(), WM_TIMER, TfrmStack::TimerHotText, 0);
+  ASSERT_TRUE(label.Showing());
+  EXPECT_EQ(label.Text(), whole);
+  EXPECT_TRUE(::IsWindowVisible(label.Handle()));
+  // Centred on the cell, its bottom 2 pixels above the cell's bottom.
+  RECT shown{}, stack{};
+  ::GetWindowRect(label.Handle(), &shown);
+  ::GetWindowRect(window.Handle(), &stack);
+  const Rect cell = window.EntryRect(0);
+  EXPECT_EQ(shown.bottom, stack.top + cell.Bottom - 2);
+  EXPECT_NEAR((shown.left + shown.right) / 2.0, stack.left + (cell.Left + cell.Right) / 2.0, 1);
+  EXPECT_NE(::GetForegroundWindow(), label.Handle()) << "the label never takes the focus";
+
+  moveTo(2);
+  EXPECT_FALSE(label.Showing()) << "another entry fades the label out";
+  for (int i = 0; i < 10 && ::IsWindowVisible(label.Handle()); ++i)
+    ::SendMessageW(label.Handle(), WM_TIMER, TfrmHotText::kFadeTimer, 0);
+  EXPECT_FALSE(::IsWindowVisible(label.Handle()));
+  EXPECT_EQ(label.Level(), 0);
 }
 
 }  // namespace

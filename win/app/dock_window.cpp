@@ -126,6 +126,12 @@ bool TfrmKelvDock::CreateMoveWindow() {
   return dragWindow_->Create(Handle());
 }
 
+void TfrmKelvDock::CreateHoverCaption() {
+  auto label = std::make_unique<TfrmHotText>();
+  if (label->Create(Handle()))
+    hotText_ = std::move(label);
+}
+
 void TfrmKelvDock::ShowDock() {
   // The dock starts below the screen edge and rises into view.
   ApplyPanelStep(panelSlide_.SlideIn(::GetSystemMetrics(SM_CYSCREEN)));

@@ -39,6 +39,7 @@
 #include "win/hook/hook_library.h"
 #include "win/launch/shell_place_maker.h"
 #include "core/stacks/stack_queue.h"
+#include "win/stacks/hover_caption_window.h"
 #include "win/stacks/stack_window.h"
 #include "win/docklets/docklet_plugins.h"
 #include "core/docklets/docklets_data.h"
@@ -92,6 +93,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void ShowDock();
   // The window that carries a dragged icon and plays the poof.
   bool CreateMoveWindow();
+  // The label for whole grid captions; without it captions only stay cut.
+  void CreateHoverCaption();
 
   // Set by a fatal start-up error: shutdown then leaves alone whatever
   // start-up did not reach.
@@ -301,6 +304,10 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   MenuPlatform& Menus() override { return services_.menuPlatform; }
   std::string Text(int textId) override;
   void PlayStackSound(const char* event) override;
+  TfrmHotText* HoverCaption() override { return hotText_.get(); }
+
+  // Declared before the stack windows: they let go of it when they go.
+  std::unique_ptr<TfrmHotText> hotText_;
 
   std::vector<std::unique_ptr<TfrmStack>> stackWindows_;
   TStackQueue stackQueue_;

@@ -45,6 +45,7 @@ int RunDock(const DockServices& services, HWND owner) {
   }
   if (!dock.CreateMoveWindow())
     return 1;
+  dock.CreateHoverCaption();
   StartupTrace().Mark("move-window");
   dock.ShowDock();
   StartupTrace().Mark("first-frame");

@@ -6,6 +6,7 @@
 #include "core/stacks/stack_window_place.h"
 #include "win/dock/layered_commit.h"
 #include "win/graphics/gdip_bitmap.h"
+#include "win/stacks/hover_caption_window.h"
 
 namespace qv {
 
@@ -13,6 +14,8 @@ TfrmStack::TfrmStack(StackWindowHost& host, TDock& item, StackWindowSetup setup)
     : host_(host), dock_(item), setup_(std::move(setup)) {}
 
 TfrmStack::~TfrmStack() {
+  if (TfrmHotText* label = host_.HoverCaption())
+    label->ForgetOwner(*this);
   if (Handle() != nullptr) {
     ::KillTimer(Handle(), TimerShow);
     ::KillTimer(Handle(), TimerHide);
@@ -76,6 +79,8 @@ void TfrmStack::CloseStack() {
   ::KillTimer(Handle(), TimerShow);
   StopTimers(StackEntryTimer::HotMove | StackEntryTimer::HotShow);
   refs_.HotEntry = nullptr;
+  refs_.CaptionEntry = nullptr;
+  HideHoverCaption();
   ::SetTimer(Handle(), TimerHide, kStepMs, nullptr);
   if (windowAlpha_ == kActiveStackAlpha)
     ::SetForegroundWindow(Handle());
@@ -185,6 +190,9 @@ void TfrmStack::FreeDisplayImages() {
 void TfrmStack::Vanish() {
   ::KillTimer(Handle(), TimerShow);
   ::KillTimer(Handle(), TimerHide);
+  ::KillTimer(Handle(), TimerHotText);
+  if (TfrmHotText* label = host_.HoverCaption())
+    label->ForgetOwner(*this);
   StopTimers(StackEntryTimer::HotMove | StackEntryTimer::HotShow);
   if (::GetCapture() == Handle())
     ::ReleaseCapture();
@@ -218,6 +226,8 @@ void TfrmStack::StopTimers(StackEntryTimer timers) {
     ::KillTimer(Handle(), TimerHotStackShow);
     hotShowRunning_ = false;
   }
+  if (Has(timers, StackEntryTimer::HotText))
+    HideHoverCaption();
 }
 
 void TfrmStack::EntriesRefilled() {

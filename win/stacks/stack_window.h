@@ -30,7 +30,8 @@ class TfrmStack : public win::TWindowBase {
     TimerShow = 1,
     TimerHide = 2,
     TimerHotStackMove = 3,
-    TimerHotStackShow = 4
+    TimerHotStackShow = 4,
+    TimerHotText = 5
   };
   static constexpr UINT kStepMs = 30;
 
@@ -70,6 +71,9 @@ class TfrmStack : public win::TWindowBase {
   // The entry under a window point, or null.
   TStack* EntryAt(int x, int y);
   Rect EntryRect(int32_t index) const;
+  // The pointer left the entries: the highlight fades and the whole-caption
+  // label hides.
+  void EndHover();
 
   TGdipDIB Surface{1, 1};
   const TStackHitMap& HitMap() const { return hitMap_; }
@@ -103,13 +107,17 @@ class TfrmStack : public win::TWindowBase {
   void OnHotShowTick();
   void EraseHover();
   void DrawHoverHighlight();
-  void EndHover();
+  // The whole-caption label for a cut grid caption.
+  void FollowCaption(TStack* entry);
+  void OnHotTextTick();
+  void HideHoverCaption();
 
   void OnShowTick();
   void OnHideTick();
   void OnButtonDown(UINT message, POINT at);
   void OnLeftUp(POINT at);
   void OnMouseMove(POINT at);
+  void OnMouseLeave();
   void ReleasePress();
   void DragEntryOut(TStack& entry);
   void PopupEntryMenu();

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class TfrmHotText;
+
 // Whether the dock window takes the foreground back after a stack came to
 // the front.
 enum class KeepDockFocus { No, Yes };
@@ -53,6 +55,9 @@ class StackWindowHost {
   virtual MenuPlatform& Menus() = 0;
   virtual std::string Text(int textId) = 0;
   virtual void PlayStackSound(const char* event) = 0;
+  // The program's one label for whole grid captions; null when it could
+  // not be made.
+  virtual TfrmHotText* HoverCaption() = 0;
 };
 
 }  // namespace qv

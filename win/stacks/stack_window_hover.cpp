@@ -152,6 +152,7 @@ void TfrmStack::EndHover() {
     ::SetTimer(Handle(), TimerHotStackShow, kHotShowMs, nullptr);
   }
   refs_.CaptionEntry = nullptr;
+  HideHoverCaption();
 }
 
 }  // namespace qv

@@ -48,9 +48,11 @@ LRESULT TfrmStack::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnHotMoveTick();
       else if (wParam == TimerHotStackShow)
         OnHotShowTick();
+      else if (wParam == TimerHotText)
+        OnHotTextTick();
       return 0;
     case WM_MOUSELEAVE:
-      EndHover();
+      OnMouseLeave();
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -123,8 +125,11 @@ void TfrmStack::OnMouseMove(POINT at) {
   ::TrackMouseEvent(&track);
   TStack* pressed = refs_.PressedEntry;
   if (!mouseIsDown_ || pressed == nullptr || pressed->IsOpenFolder) {
-    if (!Busy())
-      FollowHover(EntryAt(at.x, at.y));
+    if (!Busy()) {
+      TStack* entry = EntryAt(at.x, at.y);
+      FollowHover(entry);
+      FollowCaption(entry);
+    }
     return;
   }
   if (std::abs(at.x - mouseDownPos_.x) <= kDragDistance &&

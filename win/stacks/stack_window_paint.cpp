@@ -102,8 +102,8 @@ void FillPath(TGdipDIB& surface, Gdiplus::GpPath* path, Argb colour) {
   GdipFillPath(surface.Graphics(), surface.Brush(), path);
 }
 
-std::string FitCaption(TGdipDIB& surface, const std::string& caption, int limit) {
-  bool cut = false;
+std::string FitCaption(TGdipDIB& surface, const std::string& caption, int limit, bool& cut) {
+  cut = false;
   const std::wstring fitted =
       win::FitTextToWidth(surface.Graphics(), surface.Font(), surface.StringFormat(),
                           win::Widen(win::FittingPrefix(caption, static_cast<float>(limit))),
@@ -226,7 +226,7 @@ void TfrmStack::DrawGridEntry(TStack& entry, int32_t index, bool erase) {
   Surface.SetBrushColor(ComposeArgb(GridCaptionAlpha(anim_.Step(), anim_.Steps()), 224, 224, 224));
   Surface.SetTextAlign(Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
   const int h = Surface.TextHeight("W");
-  const std::string text = FitCaption(Surface, entry.Caption, cell.Width() - 4);
+  const std::string text = FitCaption(Surface, entry.Caption, cell.Width() - 4, entry.CaptionCut);
   Surface.DrawText(RECT{cell.Left + 2, cell.Bottom - h - 6, cell.Right - 2, cell.Bottom - 6}, text);
 }
 
@@ -260,7 +260,8 @@ void TfrmStack::DrawFanEntry(TStack& entry, int32_t index) {
   Surface.DrawBitmap(ToRECT(picture), display, display.BoundsRect());
   Surface.SetBrightness(1.0f);
   const int h = Surface.TextHeight("W");
-  const std::string text = FitCaption(Surface, entry.Caption, kFanCaptionWidth);
+  bool cut = false;
+  const std::string text = FitCaption(Surface, entry.Caption, kFanCaptionWidth, cut);
   const int a = Surface.TextWidth(text);
   const FanLabel label = FanLabelAt(fan_, picture, {a, h}, anim_.Step(), anim_.Steps());
   if (!label.Shown)
