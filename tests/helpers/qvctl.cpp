@@ -219,6 +219,8 @@ int wmain(int argc, wchar_t** argv) {
     return PrintShownWindows(L"TXPopupWindow");
   if (command == L"stacks")
     return PrintShownWindows(L"TfrmStack");
+  if (command == L"preview")
+    return PrintShownWindows(L"TfrmPreview");
   if (command == L"foreground") {
     HWND window = ::GetForegroundWindow();
     if (!window)

@@ -40,10 +40,13 @@ class FakeDock : public StackWindowHost {
   std::string Text(int) override { return "Delete"; }
   void PlayStackSound(const char*) override {}
   TfrmHotText* HoverCaption() override { return label; }
+  bool Previewable(const std::string& cmd) override { return cmd.ends_with(".png"); }
+  void PreviewFile(const std::string& cmd) override { previewed = cmd; }
 
   int chosen = 0;
   bool chosenInCall = false;
   TfrmHotText* label = nullptr;
+  std::string previewed;
 
  private:
   MenuPlatform& menus_;

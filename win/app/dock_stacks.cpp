@@ -138,6 +138,10 @@ void TfrmKelvDock::CloseStacksOnFocusLoss(HWND receiving) {
     return;
   if (!state_.StackCloseAllowed || !options_.HideStacks || shutDown_ || IsStackWindow(receiving))
     return;
+  // The preview and the caption label are the stacks' own.
+  if ((preview_ && receiving == preview_->Handle()) ||
+      (hotText_ && receiving == hotText_->Handle()))
+    return;
   bool closed = false;
   for (TDock* item = items_.First(); item != nullptr; item = item->Next) {
     if (!item->IsStack || !item->StackOpen || item->StackWindow == nullptr)
@@ -211,6 +215,10 @@ bool TfrmKelvDock::IsStackWindow(HWND window) const {
 
 PressQueries TfrmKelvDock::StackPressQueries() const {
   PressQueries queries;
+  queries.Previewable = [this](const TDock& item) {
+    return !item.IsStack && item.DockletIndex < 0 &&
+           const_cast<TfrmKelvDock*>(this)->Previewable(item.Cmd);
+  };
   queries.StackWindowBusy = [](const TDock& item) {
     return item.StackWindow != nullptr && item.StackWindow->Busy();
   };

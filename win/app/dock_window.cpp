@@ -126,12 +126,6 @@ bool TfrmKelvDock::CreateMoveWindow() {
   return dragWindow_->Create(Handle());
 }
 
-void TfrmKelvDock::CreateHoverCaption() {
-  auto label = std::make_unique<TfrmHotText>();
-  if (label->Create(Handle()))
-    hotText_ = std::move(label);
-}
-
 void TfrmKelvDock::ShowDock() {
   // The dock starts below the screen edge and rises into view.
   ApplyPanelStep(panelSlide_.SlideIn(::GetSystemMetrics(SM_CYSCREEN)));
@@ -174,6 +168,7 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
       {DockTimer::TaskPoll, &TfrmKelvDock::OnTaskPollTick},
       {DockTimer::DockletsSave, &TfrmKelvDock::OnDockletsSaveTick},
       {DockTimer::DropLeave, &TfrmKelvDock::OnDropLeaveTick},
+      {DockTimer::PreviewWait, &TfrmKelvDock::OnPreviewWaitTick},
   };
   RouteTimerTick<TfrmKelvDock>(*this, kRoutes, id);
 }

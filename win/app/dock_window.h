@@ -40,6 +40,7 @@
 #include "win/launch/shell_place_maker.h"
 #include "core/stacks/stack_queue.h"
 #include "win/stacks/hover_caption_window.h"
+#include "win/stacks/preview_window.h"
 #include "win/stacks/stack_window.h"
 #include "win/docklets/docklet_plugins.h"
 #include "core/docklets/docklets_data.h"
@@ -93,8 +94,9 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void ShowDock();
   // The window that carries a dragged icon and plays the poof.
   bool CreateMoveWindow();
-  // The label for whole grid captions; without it captions only stay cut.
-  void CreateHoverCaption();
+  // The label for whole grid captions and the preview window; without
+  // them captions only stay cut and held presses open nothing.
+  void CreateStackSideWindows();
 
   // Set by a fatal start-up error: shutdown then leaves alone whatever
   // start-up did not reach.
@@ -305,9 +307,13 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   std::string Text(int textId) override;
   void PlayStackSound(const char* event) override;
   TfrmHotText* HoverCaption() override { return hotText_.get(); }
+  bool Previewable(const std::string& cmd) override;
+  void PreviewFile(const std::string& cmd) override;
+  void OnPreviewWaitTick();
 
   // Declared before the stack windows: they let go of it when they go.
   std::unique_ptr<TfrmHotText> hotText_;
+  std::unique_ptr<TfrmPreview> preview_;
 
   std::vector<std::unique_ptr<TfrmStack>> stackWindows_;
   TStackQueue stackQueue_;

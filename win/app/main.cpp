@@ -45,7 +45,7 @@ int RunDock(const DockServices& services, HWND owner) {
   }
   if (!dock.CreateMoveWindow())
     return 1;
-  dock.CreateHoverCaption();
+  dock.CreateStackSideWindows();
   StartupTrace().Mark("move-window");
   dock.ShowDock();
   StartupTrace().Mark("first-frame");

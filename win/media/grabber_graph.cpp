@@ -49,14 +49,9 @@ bool ConnectSourceToGrabber(IGraphBuilder& graph, IBaseFilter& source, IPin& gra
   return false;
 }
 
-struct Graph {
-  ComPtr<IGraphBuilder> builder;
-  ComPtr<IBaseFilter> grabberFilter;
-  ComPtr<ISampleGrabber> grabber;
-  ComPtr<IMediaControl> control;
-};
+}  // namespace
 
-bool Build(Graph& g, const std::string& fileName) {
+bool BuildGrabberGraph(GrabberGraph& g, const std::string& fileName) {
   g.builder = CreateInstance<IGraphBuilder>(CLSID_FilterGraph, IID_IGraphBuilder);
   g.grabberFilter = CreateInstance<IBaseFilter>(kSampleGrabber, IID_IBaseFilter);
   auto renderer = CreateInstance<IBaseFilter>(kNullRenderer, IID_IBaseFilter);
@@ -84,6 +79,10 @@ bool Build(Graph& g, const std::string& fileName) {
          ConnectSourceToGrabber(*g.builder, *source, *grabberIn) &&
          SUCCEEDED(g.builder->Connect(grabberOut.get(), rendererIn.get()));
 }
+
+namespace {
+
+using Graph = GrabberGraph;
 
 // Without a duration the grab takes the first frame.
 void SeekToMiddle(const Graph& g) {
@@ -133,7 +132,9 @@ bool WaitForSample(const Graph& g, const std::stop_token& stop, unsigned timeout
   return true;
 }
 
-bool CopyBuffered(ISampleGrabber& grabber, TGdipBitmap& frame) {
+}  // namespace
+
+bool CopyBufferedFrame(ISampleGrabber& grabber, TGdipBitmap& frame) {
   MediaType type;
   long size = BufferedBytes(grabber);
   if (size <= 0 || FAILED(grabber.GetConnectedMediaType(type.put())) ||
@@ -147,12 +148,10 @@ bool CopyBuffered(ISampleGrabber& grabber, TGdipBitmap& frame) {
                       static_cast<size_t>(size), frame);
 }
 
-}  // namespace
-
 bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, std::stop_token stop,
                    unsigned timeoutMs) {
   Graph g;
-  if (!Build(g, fileName) || stop.stop_requested())
+  if (!BuildGrabberGraph(g, fileName) || stop.stop_requested())
     return false;
   g.grabber->SetOneShot(TRUE);
   g.grabber->SetBufferSamples(TRUE);
@@ -160,7 +159,8 @@ bool GrabWithGraph(const std::string& fileName, TGdipBitmap& frame, std::stop_to
     filter->SetSyncSource(nullptr);
   SeekToMiddle(g);
   const Running running(*g.control);
-  return running.Started() && WaitForSample(g, stop, timeoutMs) && CopyBuffered(*g.grabber, frame);
+  return running.Started() && WaitForSample(g, stop, timeoutMs) &&
+         CopyBufferedFrame(*g.grabber, frame);
 }
 
 }  // namespace qv::win

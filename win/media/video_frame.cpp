@@ -12,8 +12,27 @@ namespace {
 
 // Set for the rest of the process by the first detector that cannot grab.
 std::atomic<bool> detectorCannotGrab{false};
+// Set by the first frame a detector handed out.
+std::atomic<bool> detectorGrabbed{false};
 
 }  // namespace
+
+bool SystemShowsVideo(const std::string& fileName) {
+  if (detectorCannotGrab.load() || detectorGrabbed.load())
+    return !detectorCannotGrab.load();
+  TGdipBitmap frame;
+  switch (GrabWithDetector(fileName, frame)) {
+    case DetectorResult::Grabbed:
+      detectorGrabbed.store(true);
+      return true;
+    case DetectorResult::NotImplemented:
+      detectorCannotGrab.store(true);
+      return false;
+    case DetectorResult::Failed:
+      break;
+  }
+  return true;
+}
 
 bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName, std::stop_token stop) {
   frame = TGdipBitmap();
@@ -23,6 +42,7 @@ bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName, std::stop_t
   if (!detectorCannotGrab.load() && !stop.stop_requested()) {
     switch (GrabWithDetector(fileName, frame)) {
       case DetectorResult::Grabbed:
+        detectorGrabbed.store(true);
         return true;
       case DetectorResult::NotImplemented:
         detectorCannotGrab.store(true);

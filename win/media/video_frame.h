@@ -18,4 +18,10 @@ namespace qv::win {
 // requested while the graph waits for its frame.
 bool GrabVideoFrame(TGdipBitmap& frame, const std::string& fileName, std::stop_token stop = {});
 
+// Whether the system's own DirectShow can be trusted to show the file's
+// video: false once its media detector answered that it can't hand out
+// frames (as under Wine, whose renderers then show nothing either). Asks
+// the detector on the first call. COM must be initialised.
+bool SystemShowsVideo(const std::string& fileName);
+
 }  // namespace qv::win

@@ -228,6 +228,8 @@ void TfrmStack::StopTimers(StackEntryTimer timers) {
   }
   if (Has(timers, StackEntryTimer::HotText))
     HideHoverCaption();
+  if (Has(timers, StackEntryTimer::PreviewWait))
+    ::KillTimer(Handle(), WaitForPreviewTimer);
 }
 
 void TfrmStack::EntriesRefilled() {

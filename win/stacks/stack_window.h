@@ -31,7 +31,8 @@ class TfrmStack : public win::TWindowBase {
     TimerHide = 2,
     TimerHotStackMove = 3,
     TimerHotStackShow = 4,
-    TimerHotText = 5
+    TimerHotText = 5,
+    WaitForPreviewTimer = 6
   };
   static constexpr UINT kStepMs = 30;
 
@@ -118,6 +119,8 @@ class TfrmStack : public win::TWindowBase {
   void OnLeftUp(POINT at);
   void OnMouseMove(POINT at);
   void OnMouseLeave();
+  // A press held on a picture or video opens the preview.
+  void OnPreviewWaitTick();
   void ReleasePress();
   void DragEntryOut(TStack& entry);
   void PopupEntryMenu();

@@ -58,6 +58,10 @@ class StackWindowHost {
   // The program's one label for whole grid captions; null when it could
   // not be made.
   virtual TfrmHotText* HoverCaption() = 0;
+  // Whether a held press on an entry with this command opens the preview
+  // (a picture or a video), and the preview itself.
+  virtual bool Previewable(const std::string& cmd) = 0;
+  virtual void PreviewFile(const std::string& cmd) = 0;
 };
 
 }  // namespace qv

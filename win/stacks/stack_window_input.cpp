@@ -16,6 +16,7 @@ namespace qv {
 namespace {
 
 constexpr int kDragDistance = 5;
+constexpr UINT kPreviewWaitMs = 800;
 
 POINT PointOf(LPARAM lParam) {
   return POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
@@ -50,6 +51,8 @@ LRESULT TfrmStack::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnHotShowTick();
       else if (wParam == TimerHotText)
         OnHotTextTick();
+      else if (wParam == WaitForPreviewTimer)
+        OnPreviewWaitTick();
       return 0;
     case WM_MOUSELEAVE:
       OnMouseLeave();
@@ -83,13 +86,30 @@ void TfrmStack::OnButtonDown(UINT message, POINT at) {
     PopupEntryMenu();
   } else {
     refs_.PressedEntry = EntryAt(at.x, at.y);
-    if (refs_.PressedEntry != nullptr)
+    if (refs_.PressedEntry != nullptr) {
       RedrawEntry(*refs_.PressedEntry);
+      if (host_.Previewable(refs_.PressedEntry->Cmd))
+        ::SetTimer(Handle(), WaitForPreviewTimer, kPreviewWaitMs, nullptr);
+    }
     mouseIsDown_ = true;
     mouseDownPos_ = at;
     ::SetCapture(Handle());
   }
   host_.ActivateStack(&dock_, KeepDockFocus::Yes);
+}
+
+// The press ends without starting anything: the preview shows the file.
+void TfrmStack::OnPreviewWaitTick() {
+  ::KillTimer(Handle(), WaitForPreviewTimer);
+  TStack* pressed = refs_.PressedEntry;
+  if (!mouseIsDown_ || pressed == nullptr)
+    return;
+  const std::string cmd = pressed->Cmd;
+  mouseIsDown_ = false;
+  if (::GetCapture() == Handle())
+    ::ReleaseCapture();
+  ReleasePress();
+  host_.PreviewFile(cmd);
 }
 
 void TfrmStack::ReleasePress() {
@@ -101,6 +121,7 @@ void TfrmStack::ReleasePress() {
 
 void TfrmStack::OnLeftUp(POINT at) {
   mouseIsDown_ = false;
+  ::KillTimer(Handle(), WaitForPreviewTimer);
   if (::GetCapture() == Handle())
     ::ReleaseCapture();
   TStack* pressed = refs_.PressedEntry;
@@ -137,6 +158,7 @@ void TfrmStack::OnMouseMove(POINT at) {
     return;
   }
   mouseIsDown_ = false;
+  ::KillTimer(Handle(), WaitForPreviewTimer);
   if (::GetCapture() == Handle())
     ::ReleaseCapture();
   const std::string cmd = pressed->Cmd;
