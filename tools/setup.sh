@@ -11,7 +11,7 @@ packages=(
   wine64 xvfb xdotool imagemagick fonts-liberation e2fsprogs
   cmake ninja-build clang libclang-rt-14-dev googletest libgtest-dev
   libpugixml-dev dpkg-dev clang-format python3 librsvg2-bin
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg sox
 )
 
 log() { printf '[setup] %s\n' "$*"; }
@@ -116,7 +116,7 @@ check_tools() {
   local missing="" t
   for t in "$QV_WINE" "$QV_WINESERVER"; do [ -x "$t" ] || missing="$missing $t"; done
   for t in xdotool Xvfb import convert identify cmake ninja clang clang++ clang-format \
-    rsvg-convert ffmpeg python3 x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix; do
+    rsvg-convert ffmpeg sox python3 x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix; do
     command -v "$t" >/dev/null || missing="$missing $t"
   done
   [ -z "$missing" ] || { log "error: not found after installing:$missing"; exit 1; }

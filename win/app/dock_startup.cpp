@@ -107,6 +107,8 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
     TellIfSaveFailed(services_.settings.FileName, services_.settings.Save());
     BuildMenus();
     ApplyLanguageTexts();
+    services_.sounds.ChooseScheme(programFolder_ + "Sounds",
+                                  services_.settings.ReadString("sounds", "Default"));
     worker_.Resume();
     renderer_->WarmCaptions();
   });

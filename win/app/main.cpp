@@ -10,7 +10,9 @@
 #include "win/graphics/gdiplus_session.h"
 #include "win/dragdrop/ole_session.h"
 #include "win/hook/hook_library.h"
+#include "win/launch/launch_sounds.h"
 #include "win/menu/popup_windows.h"
+#include "win/sound/scheme_sounds.h"
 
 namespace {
 
@@ -70,13 +72,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TGdiplusSession gdiplus;
   TOleSession ole;
   TSkinLoader skins;
-  TDockSounds sounds;
+  TSchemeSounds sounds;
   TPopupWindows popups(sounds);
+  UseLaunchSounds(&sounds);
   StartupTrace().Mark("singletons");
 
   TApplicationWindow application;
   if (!application.Create())
     return 1;
   StartupTrace().Mark("application-window");
-  return RunDock(DockServices{settings, languages, skins, sounds, popups}, application.Handle());
+  const int result =
+      RunDock(DockServices{settings, languages, skins, sounds, popups}, application.Handle());
+  UseLaunchSounds(nullptr);
+  return result;
 }

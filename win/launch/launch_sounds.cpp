@@ -1,6 +1,12 @@
 #include "win/launch/launch_sounds.h"
 
 namespace qv::win {
+namespace {
+
+// Clicks and the Trash run on the UI thread only.
+TDockSounds* gSounds = nullptr;
+
+}  // namespace
 
 std::string_view LaunchSoundName(LaunchSound sound) {
   switch (sound) {
@@ -14,6 +20,13 @@ std::string_view LaunchSoundName(LaunchSound sound) {
   return {};
 }
 
-void PlayLaunchSound(LaunchSound /*sound*/) {}
+void PlayLaunchSound(LaunchSound sound) {
+  if (gSounds != nullptr)
+    gSounds->Play(LaunchSoundName(sound));
+}
+
+void UseLaunchSounds(TDockSounds* sounds) {
+  gSounds = sounds;
+}
 
 }  // namespace qv::win
