@@ -101,10 +101,7 @@ case_files_join_other_stack() {
   item_count_is 6 || fail "another item was added: $(saved_items)"
   local entries
   entries=$(saved_item 6 | cut -d'|' -f6)
-  case ",$entries," in
-    *",a note,"*",b note,"*) ;;
-    *) fail "the entries are '$entries'" ;;
-  esac
+  [[ "$entries" == *"a note,"*"b note"* ]] || fail "the entries are '$entries'"
   [[ ",$entries," == *",Kept folder,"* ]] || fail "the folder is not an entry: '$entries'"
   process_alive "$DOCK_PID" || fail "the dock ended"
   echo "files join the Other stack: ok"
@@ -122,6 +119,40 @@ case_missing_path_gets_own_stack() {
     fail "the first Other stack changed: $(saved_item 6)"
   process_alive "$DOCK_PID" || fail "the dock ended"
   echo "missing path gets its own stack: ok"
+}
+
+stack_shown() { qvctl stacks >/dev/null; }
+no_stack_shown() { ! qvctl stacks >/dev/null; }
+stack_rect() { qvctl stacks | head -1; }
+# The screen inside the stack window stays the same for a moment: it is
+# drawn and its animation is over.
+stack_settled() {
+  local left top width height a b
+  read -r left top width height <<<"$(stack_rect)" || return 1
+  screenshot "$WORK/s1.ppm" && sleep 0.2 && screenshot "$WORK/s2.ppm" || return 1
+  a=$(screen_mean "$WORK/s1.ppm" "$left" "$top" "$width" "$height")
+  b=$(screen_mean "$WORK/s2.ppm" "$left" "$top" "$width" "$height")
+  [ "$a" = "$b" ] && STACK_MEAN=$b
+}
+
+# Adding to an "Other" stack whose window is open shows the entry in the
+# window at once; the window stays open.
+case_open_other_stack_shows_new_entry() {
+  local before rect_before
+  printf 'c\n' >"$WORK/notes/c note.txt"
+  xdotool mousemove "$(slot_x 7 5)" 1040 click 1
+  wait_for 10 stack_shown && wait_for 10 stack_settled || fail "the Other stack did not open"
+  before=$STACK_MEAN
+  rect_before=$(stack_rect)
+  expect_answer "answer 0 mode 1" 1 "$(winpath "$WORK/notes/c note.txt")"
+  grown() { stack_settled && { [ "$(stack_rect)" != "$rect_before" ] || [ "$STACK_MEAN" != "$before" ]; }; }
+  wait_for 10 grown || fail "the open window did not change"
+  stack_shown || fail "the window closed"
+  [ "$(saved_item 6 | cut -d'|' -f6 | tr ',' '\n' | wc -l)" -eq 4 ] || fail "the stack: $(saved_item 6)"
+  xdotool mousemove 200 200 click 1
+  wait_for 10 no_stack_shown || fail "the stack did not close"
+  process_alive "$DOCK_PID" || fail "the dock ended"
+  echo "open Other stack shows the new entry: ok"
 }
 
 run_suite "$@"
