@@ -140,13 +140,16 @@ stack_settled() {
 case_open_other_stack_shows_new_entry() {
   local before rect_before
   printf 'c\n' >"$WORK/notes/c note.txt"
-  xdotool mousemove "$(slot_x 7 5)" 1040 click 1
+  # Clicks while the last item still grows in are not for the stack.
+  wait_for 10 icon_drawn_at "$(slot_x 7 6)" || fail "the last item is not drawn"
+  glide_pointer 960 900 "$(slot_x 7 5)" 1040 10
+  xdotool click 1
   wait_for 10 stack_shown && wait_for 10 stack_settled || fail "the Other stack did not open"
   before=$STACK_MEAN
   rect_before=$(stack_rect)
   expect_answer "answer 0 mode 1" 1 "$(winpath "$WORK/notes/c note.txt")"
-  grown() { stack_settled && { [ "$(stack_rect)" != "$rect_before" ] || [ "$STACK_MEAN" != "$before" ]; }; }
-  wait_for 10 grown || fail "the open window did not change"
+  grown() { [ "$(stack_rect)" != "$rect_before" ]; }
+  wait_for 10 grown || fail "the open window was not laid out again: $rect_before"
   stack_shown || fail "the window closed"
   [ "$(saved_item 6 | cut -d'|' -f6 | tr ',' '\n' | wc -l)" -eq 4 ] || fail "the stack: $(saved_item 6)"
   xdotool mousemove 200 200 click 1
