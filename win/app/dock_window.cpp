@@ -1,5 +1,6 @@
 #include "win/app/dock_window.h"
 
+#include "core/stacks/add_stack_block.h"
 #include "win/trash/recycle_folders.h"
 #include "win/menu/popup_windows.h"
 
@@ -221,6 +222,8 @@ LRESULT TfrmKelvDock::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       OnTimer(wParam);
       return 0;
+    case kAddStackMessage:
+      return OnAddStackMessage(wParam);
     case WM_KILLFOCUS:
       OnFocusLost(reinterpret_cast<HWND>(wParam));
       return Default(message, wParam, lParam);

@@ -407,6 +407,13 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void GiveDockletFiles(TDock& item, const std::vector<std::string>& names);
   void DropAsNewItems(const std::vector<std::string>& names);
   TDropTargetRegistration dropTarget_;
+
+  // Paths other programs ask the dock to keep (dock_add_stack.cpp).
+  LRESULT OnAddStackMessage(WPARAM wParam);
+  void KeepRequestedPath(std::string path, bool asFile);
+  void AddRequestedFolderStack(std::string path);
+  void AddRequestedEntryTo(TDock& stack, std::string path, bool redrawWindow);
+  void AddRequestedOtherStack(std::string path);
 };
 
 }  // namespace qv::win
