@@ -53,8 +53,8 @@ expect_answer() { # EXPECTED ARGS...
 # was: a size too small or too large is not even mapped (Mode stays 7), a
 # path without its zero byte, an empty one or one of MAX_PATH characters
 # is read but not kept (the unknown Mode still reads back as 0), a size
-# beyond the sender's mapping can't be mapped (answer 1), and no mapping at
-# all reads as an empty block.
+# beyond the sender's mapping can't be mapped (answer 1), and neither can
+# a mapping that isn't there (answer 1).
 case_bad_blocks_change_nothing() {
   local folder before long
   folder=$(winpath "$WORK/Kept folder")
@@ -67,7 +67,7 @@ case_bad_blocks_change_nothing() {
   expect_answer "answer 0 mode 0" 7 ""
   expect_answer "answer 0 mode 0" 0 "$long"
   expect_answer "answer 1 mode 7" 7 "$folder" --size 9000 --map 64
-  expect_answer "answer 0 mode none" 0 "$folder" --no-mapping
+  expect_answer "answer 1 mode none" 0 "$folder" --no-mapping
   process_alive "$DOCK_PID" || fail "the dock ended"
   [ "$(md5sum <"$PROG/DockItems.xml")" = "$before" ] || fail "DockItems.xml changed: $(saved_items)"
   item_count_is 4 || fail "the dock holds $(saved_count) items"

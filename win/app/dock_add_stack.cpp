@@ -37,15 +37,13 @@ size_t ReadableBytes(const void* view) {
   return info.RegionSize;
 }
 
-// Opens the sender's mapping the way senders have always expected: creating
-// it by name opens the one that exists (a sender that made none finds the
-// dock reading an empty block, which adds nothing). `size` has been
-// accepted, so it fits the 32 bits the call takes.
+// Opens the sender's own mapping, never a new one: a sender that made none
+// is told so (answer 1) rather than handed an empty block of the dock's.
+// `size` has been accepted, so it fits the 32 bits the view takes.
 AddStackBlock ReadSenderBlock(uint64_t size) {
   AddStackBlock failed;
   failed.Answer = kAddStackAnswerNoView;
-  const UniqueHandle mapping(::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                                  static_cast<DWORD>(size), kAddStackMappingName));
+  const UniqueHandle mapping(::OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, kAddStackMappingName));
   if (!mapping)
     return failed;
   const UniqueView view(
