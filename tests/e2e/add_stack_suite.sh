@@ -96,7 +96,7 @@ case_files_join_other_stack() {
   wait_for 10 icon_drawn_at "$(slot_x 6 5)" || fail "no icon at the end of the dock"
   expect_answer "answer 0 mode 1" 1 "$(winpath "$WORK/notes/a note.txt")"
   expect_answer "answer 0 mode 1" 1 "$(winpath "$WORK/Kept folder")"
-  joined() { saved_item 6 | grep -q ','; }
+  joined() { [ "$(saved_item 6 | cut -d'|' -f6 | tr ',' '\n' | wc -l)" -eq 3 ]; }
   wait_for 10 joined || fail "the files did not join the stack: $(saved_items)"
   item_count_is 6 || fail "another item was added: $(saved_items)"
   local entries
@@ -151,7 +151,8 @@ case_open_other_stack_shows_new_entry() {
   grown() { [ "$(stack_rect)" != "$rect_before" ]; }
   wait_for 10 grown || fail "the open window was not laid out again: $rect_before"
   stack_shown || fail "the window closed"
-  [ "$(saved_item 6 | cut -d'|' -f6 | tr ',' '\n' | wc -l)" -eq 4 ] || fail "the stack: $(saved_item 6)"
+  four_saved() { [ "$(saved_item 6 | cut -d'|' -f6 | tr ',' '\n' | wc -l)" -eq 4 ]; }
+  wait_for 5 four_saved || fail "the stack: $(saved_item 6)"
   xdotool mousemove 200 200 click 1
   wait_for 10 no_stack_shown || fail "the stack did not close"
   process_alive "$DOCK_PID" || fail "the dock ended"

@@ -15,6 +15,8 @@
 //                 the block's size)
 //   --no-zero     the path without its terminating zero byte
 //   --no-mapping  send without making any mapping
+//   --repeat N    send the same request N times (for soak runs); the last
+//                 answer is printed
 // Exit 0 once the message was answered, 1 without a dock window, 2 when
 // the send failed or timed out, 3 on a bad command line.
 #include <windows.h>
@@ -39,6 +41,7 @@ struct Request {
   bool mapGiven = false;
   uint64_t mapSize = 0;
   bool mapping = true;
+  unsigned long repeat = 1;
 };
 
 std::string Ansi(const wchar_t* text) {
@@ -84,6 +87,8 @@ bool ParseCommandLine(int argc, wchar_t** argv, Request& request) {
     } else if (wcscmp(argv[next], L"--size") == 0 && next + 1 < argc) {
       request.sizeGiven = true;
       request.size = wcstoull(argv[++next], nullptr, 10);
+    } else if (wcscmp(argv[next], L"--repeat") == 0 && next + 1 < argc) {
+      request.repeat = wcstoul(argv[++next], nullptr, 10);
     } else if (wcscmp(argv[next], L"--map") == 0 && next + 1 < argc) {
       request.mapGiven = true;
       request.mapSize = wcstoull(argv[++next], nullptr, 10);
@@ -134,7 +139,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!ParseCommandLine(argc, argv, request)) {
     fprintf(stderr,
             "usage: addtostack MODE PATH | --file BLOCK [--size N] [--map N] "
-            "[--no-zero] [--no-mapping]\n");
+            "[--no-zero] [--no-mapping] [--repeat N]\n");
     return 3;
   }
   const HWND dock = ::FindWindowW(L"TfrmKelvDock", L"Quorvane Dock");
@@ -148,10 +153,17 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   DWORD_PTR answer = 0;
-  if (::SendMessageTimeoutW(dock, kAddStackMessage, static_cast<WPARAM>(request.size), 0,
-                            SMTO_ABORTIFHUNG, kSendTimeoutMs, &answer) == 0) {
-    fprintf(stderr, "the dock did not answer\n");
-    return 2;
+  for (unsigned long i = 0; i < request.repeat; ++i) {
+    // The dock may have written Mode back: each send starts from the block.
+    if (i > 0 && mapping.view != nullptr)
+      std::memcpy(mapping.view, request.block.data(),
+                  request.block.size() < request.mapSize ? request.block.size()
+                                                         : static_cast<size_t>(request.mapSize));
+    if (::SendMessageTimeoutW(dock, kAddStackMessage, static_cast<WPARAM>(request.size), 0,
+                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &answer) == 0) {
+      fprintf(stderr, "the dock did not answer\n");
+      return 2;
+    }
   }
   if (mapping.view != nullptr && request.mapSize >= 4) {
     int32_t mode = 0;

@@ -20,6 +20,10 @@
 namespace qv::win {
 namespace {
 
+// A sender may add many files in a row: they are written together, this
+// long after the last one, rather than the whole file once per entry.
+constexpr UINT kItemsSaveDelayMs = 500;
+
 void UnmapView(void* view) {
   ::UnmapViewOfFile(view);
 }
@@ -120,7 +124,7 @@ void TfrmKelvDock::AddRequestedEntryTo(TDock& stack, std::string path, bool redr
     stack.StackWindow->EntriesRefilled();
   else
     StartBounceOf(stack);
-  SaveDockItems();
+  SaveItemsSoon();
 }
 
 void TfrmKelvDock::AddRequestedOtherStack(std::string path) {
@@ -128,6 +132,15 @@ void TfrmKelvDock::AddRequestedOtherStack(std::string path) {
   MakeOtherStack(*item);
   AddRequestedEntry(*item, std::move(path), *itemEnvironment_);
   FinishAdding(*item, AddMotion::Animated);
+}
+
+void TfrmKelvDock::SaveItemsSoon() {
+  timers_.Start(DockTimer::ItemsSave, kItemsSaveDelayMs);
+}
+
+void TfrmKelvDock::OnItemsSaveTick() {
+  timers_.Stop(DockTimer::ItemsSave);
+  SaveDockItems();
 }
 
 }  // namespace qv::win

@@ -35,6 +35,8 @@ enum class DockTimer : UINT_PTR {
   DockletsSave,
   // Once: a shell drag that left the dock's windows has not come back.
   DropLeave,
+  // Once, a little after the last entry another program added.
+  ItemsSave,
 };
 
 // One row of a window's timer table: the member that handles the timer's

@@ -170,6 +170,7 @@ void TfrmKelvDock::OnTimer(UINT_PTR id) {
       {DockTimer::DockletsSave, &TfrmKelvDock::OnDockletsSaveTick},
       {DockTimer::DropLeave, &TfrmKelvDock::OnDropLeaveTick},
       {DockTimer::PreviewWait, &TfrmKelvDock::OnPreviewWaitTick},
+      {DockTimer::ItemsSave, &TfrmKelvDock::OnItemsSaveTick},
   };
   RouteTimerTick<TfrmKelvDock>(*this, kRoutes, id);
 }
@@ -243,7 +244,11 @@ void TfrmKelvDock::Shutdown() {
   if (shutDown_)
     return;
   shutDown_ = true;
+  // Entries another program added just now are not lost at exit.
+  const bool itemsUnsaved = timers_.Running(DockTimer::ItemsSave);
   timers_.StopAll();
+  if (itemsUnsaved && !halting_)
+    SaveDockItems();
   trashWatch_.Stop();
   // A docklet's own thread must find no renderer behind its calls once the
   // renderer goes.

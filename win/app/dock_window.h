@@ -414,6 +414,8 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void AddRequestedFolderStack(std::string path);
   void AddRequestedEntryTo(TDock& stack, std::string path, bool redrawWindow);
   void AddRequestedOtherStack(std::string path);
+  void SaveItemsSoon();
+  void OnItemsSaveTick();
 };
 
 }  // namespace qv::win
