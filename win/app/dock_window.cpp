@@ -241,6 +241,9 @@ void TfrmKelvDock::Shutdown() {
   shutDown_ = true;
   timers_.StopAll();
   trashWatch_.Stop();
+  // Before the queue closes and the items go; no watcher waits for this
+  // thread, so this wait is short.
+  StopFolderWatcher();
   // A docklet's own thread must find no renderer behind its calls once the
   // renderer goes.
   DetachDocklets();
