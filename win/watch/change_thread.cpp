@@ -25,6 +25,8 @@ constexpr DWORD kChangeFilter = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANG
 // per pause, not a busy thread.
 constexpr DWORD kRetryPauseMs = 100;
 constexpr auto kDestroyWait = std::chrono::milliseconds(2000);
+// How long Start waits for the thread's first read.
+constexpr DWORD kFirstReadWaitMs = 2000;
 
 UniqueHandle OpenForChanges(const std::string& folder) {
   const HANDLE opened = ::CreateFileW(Widen(folder).c_str(), GENERIC_READ,
@@ -40,6 +42,8 @@ struct TChangeThread::State {
   UniqueHandle folder;  // closed by the thread as it ends
   UniqueHandle stopEvent;
   UniqueHandle ioEvent;
+  // Set once the first read has been asked for (or the thread has ended).
+  UniqueHandle firstRead;
   // Guards the fields below it.
   std::mutex mutex;
   std::condition_variable ended;
@@ -104,10 +108,11 @@ ReadEnd ReadOnce(const TChangeThread::State& s, char* buffer, DWORD size, DWORD&
   OVERLAPPED overlapped{};
   overlapped.hEvent = s.ioEvent.get();
   ::ResetEvent(overlapped.hEvent);
-  if (!::ReadDirectoryChangesW(s.folder.get(), buffer, size, FALSE, kChangeFilter, nullptr,
-                               &overlapped, nullptr)) {
+  const BOOL asked = ::ReadDirectoryChangesW(s.folder.get(), buffer, size, FALSE, kChangeFilter,
+                                             nullptr, &overlapped, nullptr);
+  ::SetEvent(s.firstRead.get());
+  if (!asked)
     return ReadEnd::Failed;
-  }
   const HANDLE waits[] = {s.stopEvent.get(), s.ioEvent.get()};
   const DWORD woke = ::WaitForMultipleObjects(2, waits, FALSE, INFINITE);
   if (woke != WAIT_OBJECT_0 + 1) {
@@ -126,9 +131,13 @@ void Watch(const StatePtr& s) {
   // An empty read stands for every kind of change, but a folder that went
   // away may come back empty at every attempt: that is told once.
   bool lastReadEmpty = false;
-  for (;;) {
+  for (bool first = true;; first = false) {
     DWORD bytes = 0;
     const ReadEnd end = ReadOnce(*s, buffer, sizeof buffer, bytes);
+    // Asked for at normal priority, so that Start does not wait for a busy
+    // processor; the waiting is done at idle priority.
+    if (first)
+      ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_IDLE);
     if (end == ReadEnd::Stopped)
       return;
     if (end == ReadEnd::Filled || (end == ReadEnd::Empty && !lastReadEmpty)) {
@@ -143,7 +152,6 @@ void Watch(const StatePtr& s) {
 }
 
 void Run(StatePtr s) {
-  ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_IDLE);
   try {
     Watch(s);
   } catch (...) {
@@ -151,6 +159,7 @@ void Run(StatePtr s) {
     // the program runs on.
   }
   s->folder.reset();
+  ::SetEvent(s->firstRead.get());
   {
     std::lock_guard lock(s->mutex);
     s->finished = true;
@@ -166,11 +175,15 @@ std::unique_ptr<TChangeThread> TChangeThread::Start(const std::string& folder, T
   s->folder = OpenForChanges(folder);
   s->stopEvent.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   s->ioEvent.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!s->folder || !s->stopEvent || !s->ioEvent)
+  s->firstRead.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  if (!s->folder || !s->stopEvent || !s->ioEvent || !s->firstRead)
     return nullptr;
   s->ui = &ui;
   s->onReport = std::move(onReport);
   s->thread = std::thread(Run, s);
+  // The system records changes only from the first read on: a change right
+  // after Start returns (the fill that follows a watch) must not be missed.
+  ::WaitForSingleObject(s->firstRead.get(), kFirstReadWaitMs);
   return std::unique_ptr<TChangeThread>(new TChangeThread(folder, std::move(s)));
 }
 
