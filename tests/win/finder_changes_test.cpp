@@ -79,12 +79,12 @@ class FinderChangesTest : public ::testing::Test {
   const DWORD uiThread_ = ::GetCurrentThreadId();
   std::vector<Report> reports_;
   std::function<void(const std::string&)> alsoOnReport_;
-  TFinderChanges watches_{ui_, [this](const std::string& folder, ChangeKindSet changes) {
-                            reports_.push_back(
-                                {folder, changes, ::GetCurrentThreadId() == uiThread_});
-                            if (alsoOnReport_)
-                              alsoOnReport_(folder);
-                          }};
+  TFinderChanges watches_{
+      ui_, [this](const std::string& folder, ChangeKindSet changes) {
+        reports_.push_back({folder, changes, ::GetCurrentThreadId() == uiThread_});
+        if (alsoOnReport_)
+          alsoOnReport_(folder);
+      }};
 };
 
 TEST_F(FinderChangesTest, ANewFileReachesTheUiThreadAsAnAddition) {

@@ -10,7 +10,7 @@ class TLanguages;
 namespace win {
 class TDockPlugins;
 class TFinderChanges;
-}
+}  // namespace win
 class TSkinLoader;
 
 // The item file's and the stacks' view of the running program: the real

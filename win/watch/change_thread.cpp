@@ -29,10 +29,9 @@ constexpr auto kDestroyWait = std::chrono::milliseconds(2000);
 constexpr DWORD kFirstReadWaitMs = 2000;
 
 UniqueHandle OpenForChanges(const std::string& folder) {
-  const HANDLE opened = ::CreateFileW(Widen(folder).c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+  const HANDLE opened = ::CreateFileW(
+      Widen(folder).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
   return UniqueHandle(opened == INVALID_HANDLE_VALUE ? nullptr : opened);
 }
 
@@ -141,7 +140,8 @@ void Watch(const StatePtr& s) {
     if (end == ReadEnd::Stopped)
       return;
     if (end == ReadEnd::Filled || (end == ReadEnd::Empty && !lastReadEmpty)) {
-      const ChangeReport report = DecodeChangeBuffer(std::string_view(buffer, sizeof buffer), bytes);
+      const ChangeReport report =
+          DecodeChangeBuffer(std::string_view(buffer, sizeof buffer), bytes);
       if (report.Kinds != 0)
         HandOver(s, report.Kinds);
     }

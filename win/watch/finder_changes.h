@@ -21,8 +21,7 @@ class TFinderChanges {
   using ChangeHandler = std::function<void(const std::string& folder, ChangeKindSet changes)>;
 
   // `ui` must outlive RemoveAllWatches.
-  TFinderChanges(TUiQueue& ui, ChangeHandler onChange)
-      : ui_(ui), onChange_(std::move(onChange)) {}
+  TFinderChanges(TUiQueue& ui, ChangeHandler onChange) : ui_(ui), onChange_(std::move(onChange)) {}
   ~TFinderChanges() { RemoveAllWatches(); }
   TFinderChanges(const TFinderChanges&) = delete;
   TFinderChanges& operator=(const TFinderChanges&) = delete;
