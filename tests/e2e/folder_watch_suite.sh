@@ -87,6 +87,45 @@ case_removed_file_changes_nothing() {
   echo "a deleted file changes nothing with only \"added\" counted: ok"
 }
 
+# The band above icon INDEX, clear of the icon while it stands at rest and
+# crossed by it when it jumps.
+band_shot() { # INDEX FILE
+  import -window root -crop "60x8+$(($(icon_x "$1") - 30))+992" +repage -depth 8 "$2"
+}
+icon_crosses_band() { [ "$(screen_changed "$1" 0 0 60 8)" -ge 40 ]; }
+band_clear() { # INDEX
+  band_shot "$1" "$WORK/band.ppm" && ! icon_crosses_band "$WORK/band.ppm"
+}
+
+# True when, within 10 s, icon INDEX is seen lifted off its place.
+icon_lifts() { # INDEX
+  local shots=0 deadline=$((SECONDS + 10)) i
+  while ((shots < 40 && SECONDS < deadline)); do
+    shots=$((shots + 1))
+    band_shot "$1" "$WORK/band$shots.ppm"
+  done
+  for i in $(seq "$shots"); do
+    icon_crosses_band "$WORK/band$i.ppm" && return 0
+  done
+  return 1
+}
+
+# A new file in the folder of a closed stack: the stack bounces, and the
+# fan it opens afterwards shows the file.
+case_closed_stack_refills_and_bounces() {
+  open_fan || fail "the watched stack did not open"
+  local before
+  before=$(stack_height)
+  close_stacks || fail "a click elsewhere left the fan open"
+  wait_for 5 band_clear 0 || fail "the stack's icon reaches above its place at rest"
+  printf 'zeta\n' >"$WORK/watched/zeta.txt"
+  icon_lifts 0 || fail "the closed stack did not bounce"
+  open_fan || fail "the watched stack did not open again"
+  stack_taller_than "$before" || fail "the fan is $(stack_height) px tall, as before the new file"
+  close_stacks || fail "a click elsewhere left the fan open"
+  echo "a closed stack refills and bounces: ok"
+}
+
 item_watching() { # CAPTION
   python3 - "$PROG/DockItems.xml" "$1" <<'PY'
 import sys
