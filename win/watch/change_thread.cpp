@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -114,6 +115,7 @@ ReadEnd ReadOnce(const TChangeThread::State& s, char* buffer, DWORD size, DWORD&
     return ReadEnd::Failed;
   const HANDLE waits[] = {s.stopEvent.get(), s.ioEvent.get()};
   const DWORD woke = ::WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+  // Told to stop, or the wait itself failed: either way the watch ends.
   if (woke != WAIT_OBJECT_0 + 1) {
     CancelRead(s, overlapped);
     return ReadEnd::Stopped;
@@ -180,7 +182,13 @@ std::unique_ptr<TChangeThread> TChangeThread::Start(const std::string& folder, T
     return nullptr;
   s->ui = &ui;
   s->onReport = std::move(onReport);
-  s->thread = std::thread(Run, s);
+  try {
+    s->thread = std::thread(Run, s);
+  } catch (const std::system_error&) {
+    // No thread to be had: the folder goes unwatched, as one that can't be
+    // opened.
+    return nullptr;
+  }
   // The system records changes only from the first read on: a change right
   // after Start returns (the fill that follows a watch) must not be missed.
   ::WaitForSingleObject(s->firstRead.get(), kFirstReadWaitMs);
