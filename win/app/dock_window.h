@@ -35,6 +35,7 @@
 #include "win/dock/item_environment.h"
 #include "win/trash/folder_change_watch.h"
 #include "win/trash/trash_monitor.h"
+#include "win/watch/finder_changes.h"
 #include "win/common/window_base.h"
 #include "win/hook/hook_library.h"
 #include "win/launch/shell_place_maker.h"
@@ -234,6 +235,14 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void DropStackIconFromMenu(TDock* target);
   // Composes the stack's picture on the dock again and shows it.
   void RedrawStackItem(TDock& stack);
+  // Folder watching (dock_folder_watch.cpp).
+  void StartFolderWatcher();
+  void StopWatching(const TDock& item);
+  void StopFolderWatcher();
+  void FolderChanged(const std::string& folder, ChangeKindSet changes);
+  void RefillFolderStack(TDock& stack);
+  void ConnectWatchingCommand();
+  void SetWatching(TDock* target, bool watching);
 
   DockServices services_;
   std::string programFolder_;
@@ -257,6 +266,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   TTrashMonitor trash_;
   TFolderChangeWatch trashWatch_;
   std::atomic<bool> trashCheckPosted_ = false;
+  std::unique_ptr<TFinderChanges> finderChanges_;
   PointerState pointerState_;
   PointerCursor cursor_ = PointerCursor::Default;
   std::unique_ptr<TfrmMove> dragWindow_;
