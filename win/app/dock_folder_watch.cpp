@@ -3,6 +3,7 @@
 #include "core/dock/item_file.h"
 #include "core/watch/change_reaction.h"
 #include "win/app/dock_window.h"
+#include "win/watch/watch_log.h"
 
 namespace qv::win {
 
@@ -47,6 +48,7 @@ void TfrmKelvDock::RefillFolderStack(TDock& stack) {
     itemEnvironment_->FillFolderStack(stack);
     LoadSpecialIcons(items_, programFolder_ + "DockItems.xml", *itemEnvironment_);
   }
+  NoteRefill(stack.StackItems.size());
   if (stack.StackItems.empty()) {
     // Nothing is left to show: its windows go as if the item went.
     FinishStacksOf(stack);
