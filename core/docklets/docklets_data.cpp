@@ -85,7 +85,7 @@ std::optional<double> ParseFloat(std::string text, std::string_view separator) {
     return std::nullopt;
   const size_t at = text.find(separator);
   if (at != std::string::npos)
-    text.replace(at, separator.size(), ".");
+    text = text.substr(0, at) + '.' + text.substr(at + separator.size());
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
