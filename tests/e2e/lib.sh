@@ -19,8 +19,8 @@
 #   and ends with `run_suite "$@"`. ctest runs e2e_NAME.start (fresh program
 #   folder, prepare_dock, start, dock_ready), then every case as its own test
 #   e2e_NAME.CASE, then e2e_NAME.stop; each in a shell of its own, so cases
-#   share nothing through variables. `ctest -R e2e_NAME.CASE` brings the start
-#   and the stop along. By hand (with the environment ctest gives, see
+#   share nothing through variables. `ctest -R 'e2e_NAME\.'` runs the whole
+#   suite. By hand (with the environment ctest gives, see
 #   CMakeLists.txt): `bash NAME_suite.sh [CASE...]` starts the dock, runs all
 #   or the named cases and stops it.
 #   A case begins with the pointer at (960, 300), away from the dock. $WORK is
