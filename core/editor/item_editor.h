@@ -35,8 +35,7 @@ EditorEnabling EnablingForItem(const TDock& item);
 EditorEnabling EnablingForEntry(bool folderStack, bool cmdIsFolder);
 
 // OK needs a caption and, while the path can be edited, a path.
-bool OkEnabled(const EditorEnabling& enabling, const std::string& caption,
-               const std::string& path);
+bool OkEnabled(const EditorEnabling& enabling, const std::string& caption, const std::string& path);
 
 EditorPicture InitialPictureForItem(const EditorEnabling& enabling, bool iconFileExists,
                                     bool isDirectory);
