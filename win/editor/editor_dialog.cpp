@@ -4,6 +4,7 @@
 #include "win/editor/editor_dialog.h"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "win/common/utf.h"
