@@ -49,7 +49,7 @@ echo "hostile: $((per_kind * 5)) messages, private memory $before KiB -> $after 
 
 before=$(private_kib)
 send 1 "$(winpath "$WORK/note.txt")" --repeat "$count" >/dev/null
-saved() { [ "$(grep -o "<Cmd>$(winpath "$WORK/note.txt")</Cmd>" "$PROG/DockItems.xml" | wc -l)" -eq "$count" ]; }
+saved() { [ "$(grep -oF "<Cmd>$(winpath "$WORK/note.txt")</Cmd>" "$PROG/DockItems.xml" | wc -l)" -eq "$count" ]; }
 wait_for 120 saved || fail "DockItems.xml does not hold $count entries"
 settle
 after=$(private_kib)

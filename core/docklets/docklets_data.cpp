@@ -85,7 +85,7 @@ std::optional<double> ParseFloat(std::string text, std::string_view separator) {
     return std::nullopt;
   const size_t at = text.find(separator);
   if (at != std::string::npos)
-    text.replace(at, separator.size(), ".");
+    text = text.substr(0, at) + '.' + text.substr(at + separator.size());
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
@@ -150,12 +150,21 @@ bool TXDockletsData::Parse(std::string_view bytes) {
     Reset();
     return false;
   }
-  windows1251_ = windows1251;
-  // Saved as UTF-8, the file must not claim another encoding.
+  // The file is written back in its code page only when the declaration the
+  // parser kept says so: a prolog it could not take as one (garbled) is not
+  // written again, and 8-bit text without it would read back as UTF-8.
   pugi::xml_node declaration = document_.first_child();
-  if (!windows1251 && declaration.type() == pugi::node_declaration &&
-      declaration.attribute("encoding"))
-    declaration.attribute("encoding") = "utf-8";
+  const bool declared = declaration.type() == pugi::node_declaration;
+  windows1251_ = windows1251 && declared &&
+                 EqualsIgnoringAsciiCase(declaration.attribute("encoding").value(), kWindows1251);
+  // What is written back declares only what the text then is: whatever else
+  // a damaged prolog held would not read back the same.
+  if (declared) {
+    document_.remove_child(declaration);
+    pugi::xml_node clean = document_.prepend_child(pugi::node_declaration);
+    clean.append_attribute("version") = "1.0";
+    clean.append_attribute("encoding") = windows1251_ ? kWindows1251 : "utf-8";
+  }
   return true;
 }
 

@@ -66,8 +66,8 @@ case_right_click_during_drag() {
 case_remove_item() {
   right_click_icon 4 3 || fail "no menu on the last icon"
   read_top_menu
-  # A folder's menu: Add, -, Edit, Remove from dock, -, Exit.
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e s e 3)" click 1
+  # A folder's menu: Add, -, Edit, Remove from dock, watching, -, Exit.
+  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 3)" click 1
   gone() { ! grep -q '<Caption>Users</Caption>' "$PROG/DockItems.xml"; }
   wait_for 10 gone || fail "DockItems.xml still holds the removed item"
   grep -q '<Caption>Notepad</Caption>' "$PROG/DockItems.xml" || fail "another item went too"

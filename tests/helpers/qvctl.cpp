@@ -12,6 +12,9 @@
 //                             sub-menu before its parent (exit 1 when
 //                             none is shown)
 //   qvctl.exe stacks          the same for every shown stack window
+//   qvctl.exe preview         the same for the shown preview window
+//   qvctl.exe ping            exit 0 when the dock's UI thread answers a
+//                             message within two seconds
 //   qvctl.exe foreground      print the foreground window's title (exit 1
 //                             when there is none)
 //   qvctl.exe settext TITLE TEXT   put TEXT into the first edit box of the
@@ -214,6 +217,15 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"visible") {
     HWND dock = DockWindow();
     return dock != nullptr && ::IsWindowVisible(dock) ? 0 : 1;
+  }
+  if (command == L"ping") {
+    // The dock's UI thread answers within two seconds.
+    HWND dock = DockWindow();
+    DWORD_PTR result = 0;
+    return dock != nullptr &&
+                   ::SendMessageTimeoutW(dock, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result) != 0
+               ? 0
+               : 1;
   }
   if (command == L"menus")
     return PrintShownWindows(L"TXPopupWindow");

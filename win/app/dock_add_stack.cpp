@@ -20,8 +20,9 @@
 namespace qv::win {
 namespace {
 
-// A sender may add many files in a row: they are written together, this
-// long after the last one, rather than the whole file once per entry.
+// A sender may add many files in a row: they are written together, at most
+// this long after the first one not yet saved, rather than the whole file
+// once per entry; a steady stream of them is still saved as it goes.
 constexpr UINT kItemsSaveDelayMs = 500;
 
 void UnmapView(void* view) {
@@ -135,7 +136,8 @@ void TfrmKelvDock::AddRequestedOtherStack(std::string path) {
 }
 
 void TfrmKelvDock::SaveItemsSoon() {
-  timers_.Start(DockTimer::ItemsSave, kItemsSaveDelayMs);
+  if (!timers_.Running(DockTimer::ItemsSave))
+    timers_.Start(DockTimer::ItemsSave, kItemsSaveDelayMs);
 }
 
 void TfrmKelvDock::OnItemsSaveTick() {

@@ -48,8 +48,12 @@ void TfrmKelvDock::EditFromMenu(TDock* target) {
   item = StillOnDock(target);
   if (!fields || item == nullptr)
     return;
-  const bool cmdChanged = CopyBack(*fields, *item);
-  if (cmdChanged && !item->IsStack)
+  // The old folder's watch ends before the item names another.
+  const bool cmdChanging = fields->Cmd != item->Cmd && !item->IsStack;
+  if (cmdChanging)
+    StopWatching(*item);
+  CopyBack(*fields, *item);
+  if (cmdChanging)
     FollowEditedCommand(*item);
   if (!item->IsStack)
     itemEnvironment_->RequestItemPicture(*item);
@@ -75,7 +79,6 @@ std::optional<EditorFields> TfrmKelvDock::RunEditor(HWND owner, EditorSetup& set
 // A new command may name a folder where the old named a file, or the other
 // way round: the item is looked at again as loading the item file does.
 void TfrmKelvDock::FollowEditedCommand(TDock& item) {
-  StopWatchingFolderOf(item);
   const std::string previous = itemEnvironment_->CurrentDirectory();
   if (!item.WorkDir.empty())
     itemEnvironment_->ChangeCurrentDirectory(item.WorkDir);
@@ -87,10 +90,6 @@ void TfrmKelvDock::FollowEditedCommand(TDock& item) {
   else
     item.IsLocked = false;  // only folders can be watched
 }
-
-// Hook for folder watching: the watch of the folder an item named ends here
-// once watches can be ended one by one.
-void TfrmKelvDock::StopWatchingFolderOf(TDock&) {}
 
 bool TfrmKelvDock::EditEntry(TfrmStack& window, TStack& entry) {
   TDock* stack = StillOnDock(&window.Dock());

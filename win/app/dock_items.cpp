@@ -169,6 +169,7 @@ void TfrmKelvDock::LoadDockItems() {
       ItemImageContext{services_.settings, services_.skins, options_, worker_},
       services_.languages);
   itemEnvironment_->UseDocklets(plugins_.get());
+  itemEnvironment_->UseWatcher(finderChanges_.get());
   const PictureBatchScope batch(*itemEnvironment_, services_.settings, services_.skins);
   std::string file = programFolder_ + "DockItems.xml";
   LoadItemsResult result = LoadItems(items_, file, *itemEnvironment_);

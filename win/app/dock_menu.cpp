@@ -20,6 +20,7 @@ void TfrmKelvDock::BuildMenus() {
   dockMenu_->OnPopup = [this](TXPopupMenu&) { PrepareDockMenuForTarget(); };
   dockMenu_->OnHideItems = [this](TXPopupMenu&, TXMenuItems& items) { OnDockMenuHidden(items); };
   ConnectStackCommands();
+  ConnectWatchingCommand();
   BuildStackMenu();
 }
 

@@ -161,6 +161,7 @@ void TfrmKelvDock::AddFolder(TDock* target) {
   }
   if (!item->Image || item->Image->Width() == 0)
     item->Image = itemEnvironment_->SkinImageCopy(static_cast<int>(SkinElement::Folder));
+  itemEnvironment_->WatchFolder(*item);
   FinishAdding(*item, AddMotion::Animated);
 }
 

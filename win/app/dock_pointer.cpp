@@ -208,6 +208,7 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
     // An item on its way out gets no more thumbnails, although it stays in
     // the list while its slot closes.
     const TIconWorker::PauseScope paused(worker_);
+    StopWatching(item);
     worker_.WithdrawItem(&item);
   }
   DeleteStart start = addDelete_.DeleteItem(item, mode, MakeLayoutInput(renderContext_));

@@ -72,8 +72,9 @@ std::optional<StartupFailure> TfrmKelvDock::RunStartup() {
   CreateSurfaces();
   StartupTrace().Mark("surfaces");
   // The resize cursor is installed here.
-  // The icon worker; the folder watcher starts here too.
+  // The icon worker, then the folder watcher.
   StartIconWorker();
+  StartFolderWatcher();
   StartupTrace().Mark("worker");
   // The docklets learn the dock's place.
   ConnectDocklets();

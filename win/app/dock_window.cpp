@@ -250,6 +250,9 @@ void TfrmKelvDock::Shutdown() {
   if (itemsUnsaved && !halting_)
     SaveDockItems();
   trashWatch_.Stop();
+  // Before the queue closes and the items go; no watcher waits for this
+  // thread, so this wait is short.
+  StopFolderWatcher();
   // A docklet's own thread must find no renderer behind its calls once the
   // renderer goes.
   DetachDocklets();

@@ -35,6 +35,7 @@
 #include "win/dock/item_environment.h"
 #include "win/trash/folder_change_watch.h"
 #include "win/trash/trash_monitor.h"
+#include "win/watch/finder_changes.h"
 #include "win/common/window_base.h"
 #include "win/hook/hook_library.h"
 #include "win/launch/shell_place_maker.h"
@@ -239,9 +240,16 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void EditFromMenu(TDock* target);
   std::optional<EditorFields> RunEditor(HWND owner, EditorSetup& setup);
   void FollowEditedCommand(TDock& item);
-  void StopWatchingFolderOf(TDock& item);
   bool EditEntry(TfrmStack& window, TStack& entry) override;
   bool editorOpen_ = false;
+  // Folder watching (dock_folder_watch.cpp).
+  void StartFolderWatcher();
+  void StopWatching(const TDock& item);
+  void StopFolderWatcher();
+  void FolderChanged(const std::string& folder, ChangeKindSet changes);
+  void RefillFolderStack(TDock& stack);
+  void ConnectWatchingCommand();
+  void SetWatching(TDock* target, bool watching);
 
   DockServices services_;
   std::string programFolder_;
@@ -265,6 +273,7 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   TTrashMonitor trash_;
   TFolderChangeWatch trashWatch_;
   std::atomic<bool> trashCheckPosted_ = false;
+  std::unique_ptr<TFinderChanges> finderChanges_;
   PointerState pointerState_;
   PointerCursor cursor_ = PointerCursor::Default;
   std::unique_ptr<TfrmMove> dragWindow_;

@@ -15,6 +15,7 @@
 #include "win/shell/base_name.h"
 #include "win/shell/shortcuts.h"
 #include "win/stacks/folder_listing.h"
+#include "win/watch/finder_changes.h"
 
 namespace qv {
 namespace {
@@ -59,6 +60,11 @@ void TItemEnvironment::RequestItemPicture(TDock& item) {
 
 void TItemEnvironment::RequestEntryPicture(TDock& stack, TStack& entry) {
   win::LoadItemImage(entry.Image, entry.Cmd, entry.Icon, &stack, &entry, images_);
+}
+
+void TItemEnvironment::WatchFolder(TDock& item) {
+  if (watcher_ != nullptr)
+    watcher_->AddWatch(item.Cmd);
 }
 
 void TItemEnvironment::FillFolderStack(TDock& stack) {

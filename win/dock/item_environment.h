@@ -9,7 +9,8 @@ namespace qv {
 class TLanguages;
 namespace win {
 class TDockPlugins;
-}
+class TFinderChanges;
+}  // namespace win
 class TSkinLoader;
 
 // The item file's and the stacks' view of the running program: the real
@@ -33,7 +34,9 @@ class TItemEnvironment : public ItemFileEnvironment, public StackEnvironment {
   void RequestItemPicture(TDock& item) override;
   void RequestEntryPicture(TDock& stack, TStack& entry) override;
 
-  void WatchFolder(TDock&) override {}
+  // Folders are watched here; without, they are not.
+  void UseWatcher(win::TFinderChanges* watcher) { watcher_ = watcher; }
+  void WatchFolder(TDock& item) override;
   void FillFolderStack(TDock& stack) override;
   void SortStack(TDock& stack) override;
 
@@ -62,6 +65,7 @@ class TItemEnvironment : public ItemFileEnvironment, public StackEnvironment {
 
  private:
   win::TDockPlugins* plugins_ = nullptr;
+  win::TFinderChanges* watcher_ = nullptr;
   win::ItemImageContext images_;
   const TLanguages& languages_;
 };

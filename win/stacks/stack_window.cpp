@@ -237,6 +237,9 @@ void TfrmStack::EntriesRefilled() {
   if (!visible_ || dock_.StackItems.empty())
     return;
   LayoutWindow();
+  // The fill put the open-folder entry last; an open fan shows it first.
+  if (view_ == StackView::Fan && setup_.FolderStack)
+    MoveOpenFolderEntry(true);
   RenderAll(true);
 }
 
