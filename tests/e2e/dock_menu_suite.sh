@@ -12,8 +12,8 @@ prepare_dock() {
 }
 dock_ready() { dock_shown; }
 
-# On a program's icon the menu shows Add, a separator, Show in Explorer,
-# Remove from dock, a separator and Exit; it opens upwards from just below
+# On a program's icon the menu shows Add, a separator, Edit, Show in
+# Explorer, Remove from dock, a separator and Exit; it opens upwards from just below
 # the icon's top, its triangle towards the icon. Escape closes it.
 case_right_click_shows_menu() {
   wait_dock_shown || fail "the dock did not show"
@@ -23,7 +23,7 @@ case_right_click_shows_menu() {
   # Its triangle points at the icon (which may have grown under the pointer).
   local tip=$((MENU_LEFT + 17))
   [ "$tip" -ge $((x - 15)) ] && [ "$tip" -le $((x + 15)) ] || fail "the menu points at x $tip, not at the icon ($x)"
-  [ "$MENU_HEIGHT" -eq $((34 + 4 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 4 entries and 2 separators"
+  [ "$MENU_HEIGHT" -eq $((34 + 5 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 5 entries and 2 separators"
   [ $((MENU_TOP + MENU_HEIGHT)) -le 1025 ] || fail "the menu covers the icon (bottom $((MENU_TOP + MENU_HEIGHT)))"
   # The fade-in is over once the panel stands at full strength.
   settled() {
@@ -66,8 +66,8 @@ case_right_click_during_drag() {
 case_remove_item() {
   right_click_icon 4 3 || fail "no menu on the last icon"
   read_top_menu
-  # A folder's menu: Add, -, Remove from dock, watching, -, Exit.
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e s e 2)" click 1
+  # A folder's menu: Add, -, Edit, Remove from dock, watching, -, Exit.
+  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 3)" click 1
   gone() { ! grep -q '<Caption>Users</Caption>' "$PROG/DockItems.xml"; }
   wait_for 10 gone || fail "DockItems.xml still holds the removed item"
   grep -q '<Caption>Notepad</Caption>' "$PROG/DockItems.xml" || fail "another item went too"

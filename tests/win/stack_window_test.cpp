@@ -42,6 +42,7 @@ class FakeDock : public StackWindowHost {
   TfrmHotText* HoverCaption() override { return label; }
   bool Previewable(const std::string& cmd) override { return cmd.ends_with(".png"); }
   void PreviewFile(const std::string& cmd) override { previewed = cmd; }
+  bool EditEntry(TfrmStack&, TStack&) override { return false; }
 
   int chosen = 0;
   bool chosenInCall = false;

@@ -15,7 +15,7 @@ void TfrmKelvDock::BuildMenus() {
   ConnectMenuCommands();
   AddDockletMenuEntries();
   dockMenu_->FindItem("N9")->OnClick = [this](TXMenuItem&) {
-    ConfigureDocklet(items_.Refs.MenuTarget);
+    EditFromMenu(items_.Refs.MenuTarget);
   };
   dockMenu_->OnPopup = [this](TXPopupMenu&) { PrepareDockMenuForTarget(); };
   dockMenu_->OnHideItems = [this](TXPopupMenu&, TXMenuItems& items) { OnDockMenuHidden(items); };
@@ -55,10 +55,6 @@ void TfrmKelvDock::PrepareDockMenuForTarget() {
     facts.ProgramRunning = tasks_.IndexOfPath(target->Cmd) >= 0;
   }
   PrepareDockMenu(*dockMenu_, DescribeMenuTarget(target, facts));
-  // Until items have an editor, Edit only configures a docklet.
-  TXMenuItem* edit = dockMenu_->FindItem("N9");
-  if (edit != nullptr && (target == nullptr || target->DockletIndex < 0))
-    edit->SetVisible(false);
 }
 
 // Only the root list's hiding ends the menu; its sub-lists come and go

@@ -58,6 +58,7 @@ void TfrmKelvDock::OnPointerFrame() {
   facts.GlideRunning = glide_.Running();
   facts.LeaveFadeRunning = timers_.Running(DockTimer::LeaveZoom);
   facts.DockMenuShown = DockMenuShown();
+  facts.EditorVisible = editorOpen_;
   facts.Stacks = StacksOpen();
   PointerRoute route = RoutePointerReport(items_, state_, options_, live, facts, screen);
   ApplyRouteState(state_, route);

@@ -51,6 +51,7 @@
 #include "win/tasks/task_informer.h"
 #include "core/dragdrop/drop_decision.h"
 #include "win/dragdrop/drop_target.h"
+#include "win/editor/editor_dialog.h"
 
 namespace qv::win {
 
@@ -235,6 +236,12 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void DropStackIconFromMenu(TDock* target);
   // Composes the stack's picture on the dock again and shows it.
   void RedrawStackItem(TDock& stack);
+  // The item editor (dock_editor.cpp).
+  void EditFromMenu(TDock* target);
+  std::optional<EditorFields> RunEditor(HWND owner, EditorSetup& setup);
+  void FollowEditedCommand(TDock& item);
+  bool EditEntry(TfrmStack& window, TStack& entry) override;
+  bool editorOpen_ = false;
   // Folder watching (dock_folder_watch.cpp).
   void StartFolderWatcher();
   void StopWatching(const TDock& item);

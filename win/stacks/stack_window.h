@@ -126,6 +126,7 @@ class TfrmStack : public win::TWindowBase {
   void PopupEntryMenu();
   void BuildMenu();
   void DeleteMenuEntry();
+  void EditMenuEntry();
   int32_t IndexOf(const TStack* entry) const;
   TStack* EntryAtIndex(int32_t index);
 

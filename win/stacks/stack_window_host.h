@@ -62,6 +62,10 @@ class StackWindowHost {
   // (a picture or a video), and the preview itself.
   virtual bool Previewable(const std::string& cmd) = 0;
   virtual void PreviewFile(const std::string& cmd) = 0;
+  // The item editor for one of the window's entries. True when OK changed
+  // the entry: its picture is made anew and the items are saved; the window
+  // redraws it.
+  virtual bool EditEntry(TfrmStack& window, TStack& entry) = 0;
 };
 
 }  // namespace qv

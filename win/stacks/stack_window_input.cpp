@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "core/config/text_keys.h"
 #include "win/dragdrop/file_drag.h"
@@ -178,8 +179,7 @@ void TfrmStack::BuildMenu() {
   popupMenu_ = std::make_unique<TXPopupMenu>(host_.Menus());
   TXMenuItem& edit = popupMenu_->Items().Add();
   edit.Name = "N2";
-  // Editing an entry has no dialog yet: the entry stays hidden.
-  edit.SetVisible(false);
+  edit.OnClick = [this](TXMenuItem&) { EditMenuEntry(); };
   TXMenuItem& remove = popupMenu_->Items().Add();
   remove.Name = "N1";
   remove.OnClick = [this](TXMenuItem&) { DeleteMenuEntry(); };
@@ -197,12 +197,26 @@ void TfrmStack::PopupEntryMenu() {
   remove->SetCaption(host_.Text(static_cast<int>(TextId::Delete)));
   // A folder stack mirrors its folder: nothing is deleted from it here.
   const bool canDelete = !setup_.FolderStack && refs_.MenuEntry != nullptr;
+  // The open-folder entry and folders are what the stack mirrors, not
+  // things of their own to edit.
+  const bool canEdit = refs_.MenuEntry != nullptr && !refs_.MenuEntry->IsOpenFolder &&
+                       win::ProbePath(refs_.MenuEntry->Cmd) != PathKind::Folder;
   remove->SetVisible(canDelete);
-  if (!canDelete) {
+  edit->SetVisible(canEdit);
+  if (!canDelete && !canEdit) {
     refs_.MenuEntry = nullptr;
     return;
   }
   popupMenu_->Popup(cursor.x, cursor.y);
+}
+
+void TfrmStack::EditMenuEntry() {
+  CallScope scope(callDepth_);
+  TStack* entry = std::exchange(refs_.MenuEntry, nullptr);
+  if (entry == nullptr || IndexOf(entry) < 0)
+    return;
+  if (host_.EditEntry(*this, *entry) && visible_)
+    RedrawEntry(*entry);
 }
 
 void TfrmStack::DeleteMenuEntry() {
