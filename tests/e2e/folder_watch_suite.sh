@@ -138,13 +138,13 @@ PY
 }
 watching_is() { [ "$(item_watching "$1")" = "$2" ]; }
 
-# On a folder the menu offers "watching": Add, -, Remove from dock, watching,
-# -, Exit. A click turns it on and saves; the next one turns it off.
+# On a folder the menu offers "watching": Add, -, Edit, Remove from dock,
+# watching, -, Exit. A click turns it on and saves; the next one turns it off.
 click_watching_of_plain() {
   right_click_icon 2 1 || fail "no menu on the folder item"
   read_top_menu || fail "no menu level"
-  [ "$MENU_HEIGHT" -eq $((34 + 4 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 4 entries and 2 separators"
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e s e 3)" click 1
+  [ "$MENU_HEIGHT" -eq $((34 + 5 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 5 entries and 2 separators"
+  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 4)" click 1
 }
 
 # Last: it changes the item file.
