@@ -83,24 +83,28 @@ TDock* TfrmKelvDock::StillOnDock(TDock* item) const {
   return nullptr;
 }
 
+void TfrmKelvDock::OpenSlotFor(TDock& item) {
+  AddStart start = addDelete_.AddItemAnimated(item);
+  if (start.SettledSlide) {
+    timers_.Stop(DockTimer::Slide);
+    renderer_->DrawItem(start.SettledSlide);
+    renderer_->CommitIcons();
+  }
+  if (start.DeletionFinished) {
+    timers_.Stop(DockTimer::SlotClosing);
+    Relayout(Recompose::Missing, Repaint::WhatChanged);
+  }
+  if (start.SettledAdding) {
+    renderer_->PrepareItem(start.SettledAdding, SlotDraw::Now);
+    renderer_->CommitIcons();
+  }
+  timers_.Start(DockTimer::SlotOpening, kAddedTimerMs);
+  renderContext_.AddOrDeleteAnimating = true;
+}
+
 void TfrmKelvDock::FinishAdding(TDock& item, AddMotion motion) {
   if (motion == AddMotion::Animated) {
-    AddStart start = addDelete_.AddItemAnimated(item);
-    if (start.SettledSlide) {
-      timers_.Stop(DockTimer::Slide);
-      renderer_->DrawItem(start.SettledSlide);
-      renderer_->CommitIcons();
-    }
-    if (start.DeletionFinished) {
-      timers_.Stop(DockTimer::SlotClosing);
-      Relayout(Recompose::Missing, Repaint::WhatChanged);
-    }
-    if (start.SettledAdding) {
-      renderer_->PrepareItem(start.SettledAdding, SlotDraw::Now);
-      renderer_->CommitIcons();
-    }
-    timers_.Start(DockTimer::SlotOpening, kAddedTimerMs);
-    renderContext_.AddOrDeleteAnimating = true;
+    OpenSlotFor(item);
     services_.sounds.Play("OnAddItem");
   } else {
     Relayout(Recompose::Missing, Repaint::All);

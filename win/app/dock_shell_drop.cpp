@@ -126,18 +126,7 @@ void TfrmKelvDock::OpenDropSlot(TDock* candidate, PointerPoint at) {
   items_.Refs.DragItem = item;
   state_.Dragging = true;
   pointerState_.DragLastPoint = at;
-  AddStart start = addDelete_.AddItemAnimated(*item);
-  if (start.SettledSlide) {
-    timers_.Stop(DockTimer::Slide);
-    renderer_->DrawItem(start.SettledSlide);
-    renderer_->CommitIcons();
-  }
-  if (start.DeletionFinished) {
-    timers_.Stop(DockTimer::SlotClosing);
-    Relayout(Recompose::Missing, Repaint::WhatChanged);
-  }
-  timers_.Start(DockTimer::SlotOpening, kAddedTimerMs);
-  renderContext_.AddOrDeleteAnimating = true;
+  OpenSlotFor(*item);
   RevealDock();
 }
 

@@ -208,6 +208,9 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void ConnectCommand(std::string_view name, MenuCommand run);
   // The item itself while it is still on the dock, else null.
   TDock* StillOnDock(TDock* item) const;
+  // Opens the new item's slot with the animation, ending whatever slot
+  // animation ran before.
+  void OpenSlotFor(TDock& item);
   void FinishAdding(TDock& item, AddMotion motion);
   void FillItemFromPath(TDock& item, std::string path);
   void AddFiles(TDock* target);

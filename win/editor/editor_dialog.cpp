@@ -32,7 +32,7 @@ enum ControlId : int {
   kMenuDirectory = 302,
 };
 
-struct ControlSpec {
+struct ControlPlace {
   const wchar_t* Class;
   const wchar_t* Text;
   int Id;
@@ -46,7 +46,7 @@ constexpr DWORD kButtonStyle = kTab | BS_PUSHBUTTON;
 
 // In reading order, which is also the Tab order: the picture's column, then
 // the texts, then the dialog's buttons.
-constexpr ControlSpec kControls[] = {
+constexpr ControlPlace kControls[] = {
     {L"STATIC", L"", kPicture, SS_OWNERDRAW, 8, 8, 128, 128},
     {L"BUTTON", L"Change", kChange, kButtonStyle, 8, 138, 129, 20},
     {L"BUTTON", L"Clear", kClear, kButtonStyle, 8, 162, 129, 20},
@@ -158,11 +158,11 @@ INT_PTR TfrmEditor::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TfrmEditor::CreateControls() {
   const HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-  for (const ControlSpec& spec : kControls) {
-    const DWORD border = std::wstring_view(spec.Class) == L"EDIT" ? WS_EX_CLIENTEDGE : 0;
+  for (const ControlPlace& place : kControls) {
+    const DWORD border = std::wstring_view(place.Class) == L"EDIT" ? WS_EX_CLIENTEDGE : 0;
     HWND control = ::CreateWindowExW(
-        border, spec.Class, spec.Text, WS_CHILD | WS_VISIBLE | spec.Style, spec.X, spec.Y,
-        spec.Width, spec.Height, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.Id)),
+        border, place.Class, place.Text, WS_CHILD | WS_VISIBLE | place.Style, place.X, place.Y,
+        place.Width, place.Height, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.Id)),
         ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
