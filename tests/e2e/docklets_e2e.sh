@@ -92,9 +92,14 @@ wait_for 10 removed || fail "the probe's item stayed in DockItems.xml"
 add_docklet 4 10
 has_clock() { grep -q '<DockletName>Clock</DockletName>' "$PROG/DockItems.xml"; }
 wait_for 15 has_clock || fail "the clock's item is not in DockItems.xml"
+xdotool mousemove 960 300
+wait_for 15 slots_still 5 0 1 || fail "the clock's slot did not settle"
 add_docklet 5 11
 has_meter() { grep -q '<DockletName>Meter</DockletName>' "$PROG/DockItems.xml"; }
 wait_for 15 has_meter || fail "the meter's item is not in DockItems.xml"
+# Its slot has to finish opening, or the click below lands on the clock.
+xdotool mousemove 960 300
+wait_for 15 slots_still 6 0 2 || fail "the meter's slot did not settle"
 warn_percent() { sed -n 's:.*<warnpercent>\([0-9]*\)</warnpercent>.*:\1:p' "$PROG/DockletsData.xml" 2>/dev/null; }
 docklet_menu 6 1 2
 configured_once() { [ -n "$(warn_percent)" ]; }

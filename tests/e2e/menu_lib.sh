@@ -48,6 +48,17 @@ open_submenu_at() { # X Y
 }
 more_menus_shown() { [ "$(shown_menus | wc -l)" -gt "$MENUS_BEFORE" ]; }
 
+# True when slots FIRST..FIRST+COUNT-1 of a dock of N items look the same
+# in two pictures a moment apart: an item added or removed has finished
+# moving the others.
+slots_still() { # N FIRST COUNT
+  local x=$(($(slot0_of "$1") + $2 * SLOT_WIDTH)) a b
+  screenshot "$WORK/still1.ppm" && sleep 0.2 && screenshot "$WORK/still2.ppm" || return 1
+  a=$(screen_mean "$WORK/still1.ppm" "$x" 990 $(($3 * SLOT_WIDTH)) 85)
+  b=$(screen_mean "$WORK/still2.ppm" "$x" 990 $(($3 * SLOT_WIDTH)) 85)
+  [ "$a" = "$b" ] && icon_drawn_at $((x + SLOT_WIDTH / 2))
+}
+
 # True when an icon is drawn at rest around screen x X.
 icon_drawn_at() {
   screenshot "$WORK/icon.ppm" && [ "$(screen_changed "$WORK/icon.ppm" $(($1 - 15)) 1020 30 30)" -ge 300 ]

@@ -66,6 +66,7 @@ void TfrmKelvDock::ConnectMenuCommands() {
       NamedCommand{"N42", &TfrmKelvDock::EmptyTrashFromMenu},
       NamedCommand{"N2", &TfrmKelvDock::RemoveFromDock},
       NamedCommand{"N6", &TfrmKelvDock::CloseDock},
+      NamedCommand{"N20", &TfrmKelvDock::OpenParameters},
   });
 }
 

@@ -9,7 +9,7 @@
 namespace qv::win {
 
 void TfrmKelvDock::SaveDockOptions() {
-  TellIfSaveFailed(services_.settings.FileName, SaveOptions(options_, services_.settings));
+  TellIfSaveFailed(services_.settings.FileName, qv::SaveOptions(options_, services_.settings));
 }
 
 void TfrmKelvDock::TellIfSaveFailed(const std::string& path, const io::WriteResult& result) {

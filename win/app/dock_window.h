@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -52,6 +53,7 @@
 #include "core/dragdrop/drop_decision.h"
 #include "win/dragdrop/drop_target.h"
 #include "win/editor/editor_dialog.h"
+#include "win/settings/parameters_host.h"
 
 namespace qv::win {
 
@@ -84,7 +86,10 @@ enum class Repaint { All, WhatChanged };
 enum class AddMotion { Animated, AtOnce };
 
 // The dock window: it shows the icons and owns the item list.
-class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindowHost {
+class TfrmKelvDock : public TWindowBase,
+                     public LayerEvents,
+                     private StackWindowHost,
+                     private ParametersHost {
  public:
   explicit TfrmKelvDock(DockServices services) : services_(services) {}
   ~TfrmKelvDock() override;
@@ -103,6 +108,12 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   // Set by a fatal start-up error: shutdown then leaves alone whatever
   // start-up did not reach.
   void SetHalting() { halting_ = true; }
+
+  // What the settings dialog asks of the dock.
+  ParametersHost& ParametersSide() { return *this; }
+  // Run by the dock menu's Settings entry; until it is set that entry does
+  // nothing.
+  void UseParametersDialog(std::function<void()> show) { showParameters_ = std::move(show); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -180,7 +191,6 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   void Shutdown();
   // The dock menu.
   void BuildMenus();
-  void ApplyLanguageTexts();
   void PopupDockMenu(PointerPoint at);
   bool DockMenuShown() const;
   void PrepareDockMenuForTarget();
@@ -429,6 +439,19 @@ class TfrmKelvDock : public TWindowBase, public LayerEvents, private StackWindow
   TDropTargetRegistration dropTarget_;
 
   // Paths other programs ask the dock to keep (dock_add_stack.cpp).
+  // The settings dialog's confirm (dock_parameters.cpp).
+  DockFigures Figures() const override;
+  std::string LoadedSkinFile() const override;
+  void BeginConfirm() override;
+  bool SaveOptions() override;
+  void ApplyLanguageTexts() override;
+  bool SwitchSkin(const std::string& package) override;
+  void EndConfirm(bool refillFolderStacks) override;
+  void GiveSkinPictures();
+  void PlaceWindowsAsAtStart();
+  void OpenParameters(TDock* target);
+  std::function<void()> showParameters_;
+
   LRESULT OnAddStackMessage(WPARAM wParam);
   void KeepRequestedPath(std::string path, bool asFile);
   void AddRequestedFolderStack(std::string path);
