@@ -34,7 +34,9 @@ slot0_of() { echo $((960 - $1 * SLOT_WIDTH / 2)); }
 # Right click on the icon at slot INDEX of a dock of N items, and wait for
 # the menu.
 right_click_icon() { # N INDEX
-  xdotool mousemove $(($(slot0_of "$1") + $2 * SLOT_WIDTH + SLOT_WIDTH / 2)) 1040
+  local x=$(($(slot0_of "$1") + $2 * SLOT_WIDTH + SLOT_WIDTH / 2))
+  xdotool mousemove "$x" 1040
+  wait_for 5 dock_still_around "$x"
   xdotool click 3
   wait_for 10 menu_shown
 }
@@ -47,6 +49,18 @@ open_submenu_at() { # X Y
   wait_for 5 more_menus_shown
 }
 more_menus_shown() { [ "$(shown_menus | wc -l)" -gt "$MENUS_BEFORE" ]; }
+
+# True when the dock around screen x X looks the same in two pictures a
+# moment apart: it has followed the pointer there (magnification, the leave
+# fade), so a click hits what the screen shows under it.
+dock_still_around() { # X
+  local left=$(($1 - 150)) a b
+  [ "$left" -ge 0 ] || left=0
+  screenshot "$WORK/around1.ppm" && sleep 0.15 && screenshot "$WORK/around2.ppm" || return 1
+  a=$(screen_mean "$WORK/around1.ppm" "$left" 960 300 120)
+  b=$(screen_mean "$WORK/around2.ppm" "$left" 960 300 120)
+  [ "$a" = "$b" ]
+}
 
 # True when slots FIRST..FIRST+COUNT-1 of a dock of N items look the same
 # in two pictures a moment apart: an item added or removed has finished

@@ -45,8 +45,11 @@ stack_settled() {
 }
 
 open_stack() { # INDEX
-  xdotool mousemove "$(stack_x "$1")" 1040 click 1
-  wait_for 10 stack_shown && wait_for 10 stack_settled
+  xdotool mousemove "$(stack_x "$1")" 1040
+  wait_for 5 dock_still_around "$(stack_x "$1")"
+  xdotool click 1
+  wait_for 10 stack_shown || { echo "no stack window after the click on item $1" >&2; return 1; }
+  wait_for 10 stack_settled || { echo "stack $1 never stood still" >&2; return 1; }
 }
 
 # Far to the left: a fan's window reaches high above its item.

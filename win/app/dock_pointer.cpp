@@ -237,9 +237,6 @@ void TfrmKelvDock::DeleteItem(TDock& item, DeleteMode mode) {
 }
 
 void TfrmKelvDock::OnMouseDown(UINT message, LPARAM lParam) {
-  // A click right after a quick move must act on the layout around the
-  // pointer now, not on the one a frame old.
-  OnPointerFrame();
   PointerPoint client = ClientPointOf(lParam);
   POINT screenPoint;
   ::GetCursorPos(&screenPoint);
