@@ -23,7 +23,7 @@ case_right_click_shows_menu() {
   # Its triangle points at the icon (which may have grown under the pointer).
   local tip=$((MENU_LEFT + 17))
   [ "$tip" -ge $((x - 15)) ] && [ "$tip" -le $((x + 15)) ] || fail "the menu points at x $tip, not at the icon ($x)"
-  [ "$MENU_HEIGHT" -eq $((34 + 5 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 5 entries and 2 separators"
+  [ "$MENU_HEIGHT" -eq $((34 + 6 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 6 entries and 2 separators"
   [ $((MENU_TOP + MENU_HEIGHT)) -le 1025 ] || fail "the menu covers the icon (bottom $((MENU_TOP + MENU_HEIGHT)))"
   # The fade-in is over once the panel stands at full strength.
   settled() {

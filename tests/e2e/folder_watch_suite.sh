@@ -143,7 +143,7 @@ watching_is() { [ "$(item_watching "$1")" = "$2" ]; }
 click_watching_of_plain() {
   right_click_icon 2 1 || fail "no menu on the folder item"
   read_top_menu || fail "no menu level"
-  [ "$MENU_HEIGHT" -eq $((34 + 5 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 5 entries and 2 separators"
+  [ "$MENU_HEIGHT" -eq $((34 + 6 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 6 entries and 2 separators"
   xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 4)" click 1
 }
 

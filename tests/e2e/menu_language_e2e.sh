@@ -27,8 +27,8 @@ menu_of_first_icon() { # NAME
 # Every entry row has dark caption pixels on the light panel.
 every_entry_has_a_caption() { # NAME
   local row y mean
-  for row in 0 2 3 4 6; do
-    y=$(menu_row_y 7 e s e e e s e "$row")
+  for row in 0 2 3 4 6 7; do
+    y=$(menu_row_y 7 e s e e e s e e "$row")
     mean=$(screen_mean "$SHOT" $((MENU_LEFT + 19)) $((y - 5)) 60 10 | cut -d' ' -f1)
     [ "$mean" -lt 222 ] || fail "$1: row $row has no caption (mean red $mean)"
   done

@@ -45,7 +45,7 @@ menu_height_is() { read_top_menu && [ "$MENU_HEIGHT" -eq $((34 + $1 * 18 + $2 * 
 wait_for 10 indicator_gone || fail "an indicator before the program runs ($(indicator_colour))"
 right_click_icon 1 0 || fail "no menu on the icon"
 # Add, -, Edit, Show in Explorer, Remove from dock, -, Exit.
-wait_for 5 menu_height_is 5 2 || fail "the menu of a program that doesn't run: height $MENU_HEIGHT"
+wait_for 5 menu_height_is 6 2 || fail "the menu of a program that doesn't run: height $MENU_HEIGHT"
 xdotool key Escape
 wait_for 5 no_menu_shown || fail "Escape left the menu open"
 
@@ -59,7 +59,7 @@ echo "the indicator shows while the program runs: ok"
 right_click_icon 1 0 || fail "no menu on the running program's icon"
 # Add, -, Edit, Show in Explorer, Exit (the program), Remove from dock, -,
 # Exit.
-wait_for 5 menu_height_is 6 2 || fail "no entry to close the program: height $MENU_HEIGHT"
+wait_for 5 menu_height_is 7 2 || fail "no entry to close the program: height $MENU_HEIGHT"
 xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e e s e 4)" click 1
 wait_for 20 indicator_gone || fail "the indicator stayed after Exit ($(indicator_colour))"
 process_alive "$DOCK_PID" || fail "the dock ended instead of the program"
