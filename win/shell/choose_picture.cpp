@@ -8,29 +8,33 @@
 namespace qv::win {
 namespace {
 
-bool Prepare(IFileOpenDialog& dialog, const ChoosePictureTexts& texts) {
+bool Prepare(IFileOpenDialog& dialog, const FileChoice& choice) {
   FILEOPENDIALOGOPTIONS options = 0;
   if (FAILED(dialog.GetOptions(&options)))
     return false;
   options |= FOS_FILEMUSTEXIST | FOS_FORCEFILESYSTEM;
+  if (!choice.FollowLinks)
+    options |= FOS_NODEREFERENCELINKS;
   if (FAILED(dialog.SetOptions(options)))
     return false;
-  const COMDLG_FILTERSPEC filter{texts.FilterName.c_str(), texts.Pattern.c_str()};
+  const COMDLG_FILTERSPEC filter{choice.FilterName.c_str(), choice.Pattern.c_str()};
   dialog.SetFileTypes(1, &filter);
   return true;
 }
 
-// Opens the dialog at the current picture, so a user trying several looks
+// Opens the dialog where the current file is, so a user trying several
 // need not find the folder again each time.
 void StartAt(IFileOpenDialog& dialog, const std::string& current) {
   if (current.empty())
     return;
   const std::wstring path = Widen(current);
-  const size_t slash = path.find_last_of(L"\\/");
-  if (slash == std::wstring::npos)
+  const size_t slash = path.find_last_of(L"\\/:");
+  if (slash == std::wstring::npos) {
+    dialog.SetFileName(path.c_str());
     return;
+  }
   ComPtr<IShellItem> folder;
-  if (SUCCEEDED(::SHCreateItemFromParsingName(path.substr(0, slash).c_str(), nullptr,
+  if (SUCCEEDED(::SHCreateItemFromParsingName(path.substr(0, slash + 1).c_str(), nullptr,
                                               IID_PPV_ARGS(folder.put()))))
     dialog.SetFolder(folder.get());
   dialog.SetFileName(path.substr(slash + 1).c_str());
@@ -38,10 +42,10 @@ void StartAt(IFileOpenDialog& dialog, const std::string& current) {
 
 }  // namespace
 
-std::optional<std::string> ChoosePicture(HWND owner, const ChoosePictureTexts& texts,
-                                         const std::string& current) {
+std::optional<std::string> ChooseFile(HWND owner, const FileChoice& choice,
+                                      const std::string& current) {
   auto dialog = CreateInstance<IFileOpenDialog>(CLSID_FileOpenDialog);
-  if (!dialog || !Prepare(*dialog, texts))
+  if (!dialog || !Prepare(*dialog, choice))
     return std::nullopt;
   StartAt(*dialog, current);
   if (FAILED(dialog->Show(owner)))
@@ -55,6 +59,11 @@ std::optional<std::string> ChoosePicture(HWND owner, const ChoosePictureTexts& t
   std::string utf8 = Narrow(path);
   ::CoTaskMemFree(path);
   return utf8;
+}
+
+std::optional<std::string> ChoosePicture(HWND owner, const ChoosePictureTexts& texts,
+                                         const std::string& current) {
+  return ChooseFile(owner, FileChoice{texts.FilterName, texts.Pattern, true}, current);
 }
 
 }  // namespace qv::win
