@@ -59,6 +59,7 @@ DockMenuTarget DescribeMenuTarget(const TDock* item, const DockMenuFacts& facts)
     return target;
   target.Present = true;
   target.IsSeparator = item->IsBreak;
+  target.IsMinimizedWindow = item->IsMinimizedWindow();
   target.IsStack = item->IsStack;
   target.StackIsFolder = item->StackIsFolder;
   target.StackHasOwnIcon = item->StackIconImage != nullptr;

@@ -54,7 +54,7 @@ std::vector<DockMenuChoice> ChooseDockMenuEntries(const DockMenuTarget& target) 
     choices.Show("N45");
   if (target.IsFolder)
     choices.Check("N43", target.Watching);
-  if (!target.IsSeparator)
+  if (!target.IsSeparator && !target.IsMinimizedWindow)
     choices.Show("N9");
   if (target.IsTrashWithContents)
     choices.Show("N42");

@@ -68,6 +68,8 @@ inline constexpr std::array kDockMenuTree = {
 struct DockMenuTarget {
   bool Present = false;
   bool IsSeparator = false;
+  // A program window minimized into the dock: nothing about it can be edited.
+  bool IsMinimizedWindow = false;
   bool IsStack = false;
   bool StackIsFolder = false;
   bool StackHasOwnIcon = false;

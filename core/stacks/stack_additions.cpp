@@ -44,8 +44,13 @@ void MakeHandMadeStack(TDock& item) {
 }
 
 TStack& AddFileToStack(TDock& stack, std::string path, StackEnvironment& env) {
-  if (IsShortcutPath(path))
-    path = env.ResolveShortcut(path);
+  // A link to a shell place has no file-system target; the link itself
+  // still opens it.
+  if (IsShortcutPath(path)) {
+    std::string target = env.ResolveShortcut(path);
+    if (!target.empty())
+      path = std::move(target);
+  }
   TStack& entry = stack.StackItems.emplace_back();
   entry.Caption = CaptionFor(path, env);
   entry.Cmd = std::move(path);

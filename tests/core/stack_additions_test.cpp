@@ -22,6 +22,15 @@ TEST(StackAdditions, FileShortcutIsAddedAsItsTargetWithItsPictureRequested) {
   EXPECT_EQ(env.Calls, (std::vector<std::string>{"picture C:\\y\\notes.txt"}));
 }
 
+TEST(StackAdditions, ShortcutWithoutAFileTargetStaysALink) {
+  FakeStackEnv env;
+  env.Shortcuts["C:\\x\\Printers.lnk"] = "";
+  TDock stack;
+  const TStack& entry = AddFileToStack(stack, "C:\\x\\Printers.lnk", env);
+  EXPECT_EQ(entry.Cmd, "C:\\x\\Printers.lnk");
+  EXPECT_EQ(env.Calls, (std::vector<std::string>{"picture C:\\x\\Printers.lnk"}));
+}
+
 TEST(StackAdditions, FolderShowsTheFolderPictureAtOnceWithoutARequest) {
   FakeStackEnv env;
   TDock stack;
