@@ -17,6 +17,10 @@
 //                             message within two seconds
 //   qvctl.exe foreground      print the foreground window's title (exit 1
 //                             when there is none)
+//   qvctl.exe client TITLE    print "left top" of the client area of the
+//                             shown window titled TITLE, on the screen
+//   qvctl.exe texts TITLE     print the text of every shown control of that
+//                             window, one per line, in creation order
 //   qvctl.exe settext TITLE TEXT   put TEXT into the first edit box of the
 //                             window titled TITLE, as typing it would (any
 //                             characters, which xdotool can't always type)
@@ -163,6 +167,32 @@ BOOL CALLBACK FindEdit(HWND child, LPARAM found) {
   return FALSE;
 }
 
+int PrintClientOrigin(const wchar_t* title) {
+  HWND window = ::FindWindowW(nullptr, title);
+  POINT origin{0, 0};
+  if (window == nullptr || !::IsWindowVisible(window) || !::ClientToScreen(window, &origin))
+    return 1;
+  printf("%ld %ld\n", origin.x, origin.y);
+  return 0;
+}
+
+BOOL CALLBACK PrintShownText(HWND child, LPARAM) {
+  if (!::IsWindowVisible(child))
+    return TRUE;
+  wchar_t text[1024] = {};
+  if (::GetWindowTextW(child, text, static_cast<int>(std::size(text))) > 0)
+    printf("%s\n", Utf8(text).c_str());
+  return TRUE;
+}
+
+int PrintShownTexts(const wchar_t* title) {
+  HWND window = ::FindWindowW(nullptr, title);
+  if (window == nullptr || !::IsWindowVisible(window))
+    return 1;
+  ::EnumChildWindows(window, PrintShownText, 0);
+  return 0;
+}
+
 int SetEditText(const wchar_t* title, const wchar_t* text) {
   HWND window = ::FindWindowW(nullptr, title);
   HWND edit = nullptr;
@@ -259,6 +289,10 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (argc < 3)
     return 2;
+  if (command == L"client")
+    return PrintClientOrigin(argv[2]);
+  if (command == L"texts")
+    return PrintShownTexts(argv[2]);
   if (command == L"settext")
     return argc < 4 ? 2 : SetEditText(argv[2], argv[3]);
   if (command == L"shortcut")
