@@ -71,10 +71,9 @@ int TPanelMenuModel::SlideOffset(const TXPanelItem& item) const {
   if (&item != slideItem_)
     return 0;
   if (slideFromBelow_)
-    return static_cast<int>(RoundHalfEven((kSlideLastFrame - slideStep_) * itemHeight_,
-                                          kSlideLastFrame));
-  return static_cast<int>(RoundHalfEven(slideStep_ * itemHeight_, kSlideLastFrame)) -
-         itemHeight_;
+    return static_cast<int>(
+        RoundHalfEven((kSlideLastFrame - slideStep_) * itemHeight_, kSlideLastFrame));
+  return static_cast<int>(RoundHalfEven(slideStep_ * itemHeight_, kSlideLastFrame)) - itemHeight_;
 }
 
 bool TPanelMenuModel::TickSlide() {

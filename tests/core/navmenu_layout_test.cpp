@@ -50,7 +50,7 @@ TEST(NavMenuLayout, BordersTakeOnePixelEachSide) {
     int x;
     bool hit;
   };
-  const Case cases[] = {{true, 0, false}, {true, 1, true},   {true, 138, true},
+  const Case cases[] = {{true, 0, false},   {true, 1, true},  {true, 138, true},
                         {true, 139, false}, {false, 0, true}, {false, 139, true}};
   for (const Case& c : cases) {
     TMenuFixture f;
@@ -100,10 +100,8 @@ TEST(GradientPanelBands, SplitAtHalfHeightRoundedDown) {
     int height;
     TPanelBands bands;
   };
-  const Case cases[] = {{481, {0, 240, 240, 241}},
-                        {480, {0, 240, 240, 240}},
-                        {1, {0, 0, 0, 1}},
-                        {0, {0, 0, 0, 0}}};
+  const Case cases[] = {
+      {481, {0, 240, 240, 241}}, {480, {0, 240, 240, 240}}, {1, {0, 0, 0, 1}}, {0, {0, 0, 0, 0}}};
   for (const Case& c : cases) {
     const TPanelBands b = SplitPanelBands(c.height);
     EXPECT_EQ(b.GradientTop, c.bands.GradientTop) << c.height;

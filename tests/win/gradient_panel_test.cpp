@@ -87,18 +87,18 @@ TEST_F(GradientPanelTest, SameColourDoesNotRepaint) {
 
 TEST_F(GradientPanelTest, ChildrenNotificationsReachThePanelsParent) {
   ASSERT_TRUE(panel_.Create(host_.Handle(), RECT{0, 0, 300, 200}));
-  HWND box = ::CreateWindowExW(0, L"BUTTON", L"box", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX,
-                               10, 10, 100, 20, panel_.Handle(), reinterpret_cast<HMENU>(7),
-                               nullptr, nullptr);
+  HWND box =
+      ::CreateWindowExW(0, L"BUTTON", L"box", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 10, 100,
+                        20, panel_.Handle(), reinterpret_cast<HMENU>(7), nullptr, nullptr);
   ASSERT_NE(box, nullptr);
   ::SendMessageW(box, BM_CLICK, 0, 0);
   test::PumpMessages();
   EXPECT_EQ(host_.received, std::vector<UINT>{WM_COMMAND});
   // Labels and boxes stand on the panel's own background.
   HDC dc = ::GetDC(box);
-  const auto brush = reinterpret_cast<HBRUSH>(
-      ::SendMessageW(panel_.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(box)));
+  const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(panel_.Handle(), WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(dc),
+                                                             reinterpret_cast<LPARAM>(box)));
   EXPECT_NE(brush, nullptr);
   EXPECT_EQ(::GetBkMode(dc), TRANSPARENT);
   POINT origin{};

@@ -63,8 +63,7 @@ TEST_F(PanelMenuTest, PressOnOneItemReleaseOnAnotherDoesNothing) {
 }
 
 TEST_F(PanelMenuTest, ArrowKeysReachItInsideADialogAndSelect) {
-  EXPECT_EQ(::SendMessageW(menu_.Handle(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS,
-            DLGC_WANTARROWS);
+  EXPECT_EQ(::SendMessageW(menu_.Handle(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
   EXPECT_TRUE(::GetWindowLongW(menu_.Handle(), GWL_STYLE) & WS_TABSTOP);
   EXPECT_EQ(::GetDlgCtrlID(menu_.Handle()), 100);
   ::SendMessageW(menu_.Handle(), WM_KEYDOWN, VK_DOWN, 0);

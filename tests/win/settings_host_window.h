@@ -14,8 +14,8 @@ namespace qv::win::test {
 class THostWindow : public TWindowBase {
  public:
   explicit THostWindow(int width = 640, int height = 520) {
-    CreateHandle({L"QvSettingsTestHost", L"host", WS_OVERLAPPEDWINDOW, 0,
-                  RECT{0, 0, width, height}, nullptr});
+    CreateHandle({L"QvSettingsTestHost", L"host", WS_OVERLAPPEDWINDOW, 0, RECT{0, 0, width, height},
+                  nullptr});
   }
 
   std::vector<UINT> received;

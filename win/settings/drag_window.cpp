@@ -19,11 +19,10 @@ bool TXDragWindow::ShowAt(int x, int y, TGdipDIB picture) {
   ::GetCursorPos(&lastPointer_);
   home_ = position_ = POINT{x, y};
   const RECT bounds{x, y, x + picture_.Width(), y + picture_.Height()};
-  if (Handle() == nullptr &&
-      !CreateHandle({kClassName, L"", WS_POPUP,
-                     WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE |
-                         WS_EX_TRANSPARENT,
-                     bounds, nullptr}))
+  if (Handle() == nullptr && !CreateHandle({kClassName, L"", WS_POPUP,
+                                            WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW |
+                                                WS_EX_NOACTIVATE | WS_EX_TRANSPARENT,
+                                            bounds, nullptr}))
     return false;
   ::GdiFlush();
   POINT source{0, 0};
@@ -59,8 +58,8 @@ void TXDragWindow::ReturnHome() {
 }
 
 void TXDragWindow::ReturnTick() {
-  const navmenu::TMenuPoint p = navmenu::ReturnStep({returnStart_.x, returnStart_.y},
-                                                    {home_.x, home_.y}, returnStep_);
+  const navmenu::TMenuPoint p =
+      navmenu::ReturnStep({returnStart_.x, returnStart_.y}, {home_.x, home_.y}, returnStep_);
   MoveTo(POINT{p.X, p.Y});
   if (returnStep_++ < navmenu::kReturnSteps)
     return;

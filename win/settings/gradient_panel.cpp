@@ -52,11 +52,12 @@ const TGdipDIB& TXPanel::Rendered() {
 }
 
 void TXPanel::Render() {
+  // The brush goes first: it was made from the surface about to change.
+  childBrush_.reset();
   RECT client{};
   ::GetClientRect(Handle(), &client);
   surface_.SetSize(client.right, client.bottom);
   stale_ = false;
-  childBrush_.reset();
   const int width = surface_.Width();
   const navmenu::TPanelBands bands = navmenu::SplitPanelBands(surface_.Height());
   // Row by row, written as they are: nothing below shows through.
@@ -66,18 +67,17 @@ void TXPanel::Render() {
   surface_.FillPixels(RECT{0, bands.FlatTop, width, bands.FlatTop + bands.FlatHeight}, color2_);
   if (picture_ && picture_->Handle() != nullptr) {
     Gdiplus::DllExports::GdipSetCompositingMode(surface_.Graphics(),
-                                               Gdiplus::CompositingModeSourceOver);
-    Gdiplus::DllExports::GdipSetSmoothingMode(surface_.Graphics(),
-                                             Gdiplus::SmoothingModeAntiAlias);
+                                                Gdiplus::CompositingModeSourceOver);
+    Gdiplus::DllExports::GdipSetSmoothingMode(surface_.Graphics(), Gdiplus::SmoothingModeAntiAlias);
     surface_.SetAlpha(kPictureAlpha);
     const int w = picture_->Width();
     const int h = picture_->Height();
-    surface_.DrawBitmap(RECT{width - w, surface_.Height() - h, width, surface_.Height()},
-                        *picture_, picture_->BoundsRect());
+    surface_.DrawBitmap(RECT{width - w, surface_.Height() - h, width, surface_.Height()}, *picture_,
+                        picture_->BoundsRect());
   }
   ::GdiFlush();
-  childBrush_.reset(::CreatePatternBrush(
-      static_cast<HBITMAP>(::GetCurrentObject(surface_.DC(), OBJ_BITMAP))));
+  childBrush_.reset(
+      ::CreatePatternBrush(static_cast<HBITMAP>(::GetCurrentObject(surface_.DC(), OBJ_BITMAP))));
 }
 
 void TXPanel::Paint(HDC dc) {

@@ -59,8 +59,8 @@ void DrawCaption(GpGraphics* graphics, const std::string& text, GpFont* font, ui
   GdipSetStringFormatTrimming(format.get(), StringTrimmingEllipsisCharacter);
   const std::wstring wide = Widen(text);
   const RectF layout(left, top, right - left, height);
-  GdipDrawString(graphics, wide.c_str(), static_cast<INT>(wide.size()), font, &layout,
-                 format.get(), reinterpret_cast<GpBrush*>(brush.get()));
+  GdipDrawString(graphics, wide.c_str(), static_cast<INT>(wide.size()), font, &layout, format.get(),
+                 reinterpret_cast<GpBrush*>(brush.get()));
 }
 
 // The triangle (6, 2), (6, 10), (12, 6) turned clockwise about (9, 6).
