@@ -84,5 +84,25 @@ TEST_F(PanelMenuTest, SelectedItemIsPaintedWithItsGradient) {
   EXPECT_EQ(PixelOf(picture, 139, 100), 0xFFB2ACA5u);
 }
 
+TEST_F(PanelMenuTest, DraggedItemMovesAndItsPictureComesHome) {
+  menu_.SetMoveItems(true);
+  const POINT start = Centre(icons_);
+  Post(WM_LBUTTONDOWN, start);
+  Post(WM_MOUSEMOVE, POINT{start.x, start.y + 5});
+  Post(WM_MOUSEMOVE, Centre(panel_));
+  Post(WM_LBUTTONUP, Centre(panel_));
+  test::PumpMessages();
+  const auto& items = panel_->Group->Items;
+  EXPECT_EQ(&items.front(), panel_);
+  EXPECT_EQ(&items.back(), icons_);
+  EXPECT_TRUE(clicked_.empty());
+  const DWORD deadline = ::GetTickCount() + 5000;
+  while (menu_.Model().DragItem() != nullptr && ::GetTickCount() < deadline) {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    test::PumpMessages();
+  }
+  EXPECT_EQ(menu_.Model().DragItem(), nullptr);
+}
+
 }  // namespace
 }  // namespace qv::win
