@@ -13,10 +13,16 @@ constexpr UINT kReturnInterval = 30;
 }  // namespace
 
 bool TXDragWindow::ShowAt(int x, int y, TGdipDIB picture) {
+  POINT pointer{};
+  ::GetCursorPos(&pointer);
+  return ShowAt(x, y, std::move(picture), pointer);
+}
+
+bool TXDragWindow::ShowAt(int x, int y, TGdipDIB picture, POINT pointer) {
   if (shown_)
     return false;
   picture_ = std::move(picture);
-  ::GetCursorPos(&lastPointer_);
+  lastPointer_ = pointer;
   home_ = position_ = POINT{x, y};
   const RECT bounds{x, y, x + picture_.Width(), y + picture_.Height()};
   if (Handle() == nullptr && !CreateHandle({kClassName, L"", WS_POPUP,

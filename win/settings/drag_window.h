@@ -21,6 +21,9 @@ class TXDragWindow : public TWindowBase {
   // Shows `picture` (premultiplied) at screen (x, y) without taking the focus;
   // (x, y) is also home until told otherwise. A second call does nothing.
   bool ShowAt(int x, int y, TGdipDIB picture);
+  // The same, with the pointer's screen position as it was when the move
+  // that started the drag arrived (the cursor may be elsewhere by now).
+  bool ShowAt(int x, int y, TGdipDIB picture, POINT pointer);
   // Moves by the pointer's travel since the last report (screen pixels).
   void FollowPointer(int screenX, int screenY);
   void SetHomePoint(POINT home) { home_ = home; }

@@ -191,10 +191,12 @@ void TXPanelMenu::OnMouseUp(int x, int y) {
 void TXPanelMenu::StartDrag(const navmenu::TDragStart& start, int x, int y) {
   POINT at{x + start.OffsetX, y + start.OffsetY};
   ::ClientToScreen(Handle(), &at);
+  POINT pointer{x, y};
+  ::ClientToScreen(Handle(), &pointer);
   dragWindow_ = std::make_unique<TXDragWindow>();
   HWND self = Handle();
   dragWindow_->OnArrived = [self] { ::PostMessageW(self, kDragArrived, 0, 0); };
-  dragWindow_->ShowAt(at.x, at.y, DragPicture(*start.Item));
+  dragWindow_->ShowAt(at.x, at.y, DragPicture(*start.Item), pointer);
 }
 
 void TXPanelMenu::UpdateDragHome() {
