@@ -76,6 +76,9 @@ TEST_F(GradientPanelTest, WatermarkAtThirtyNinePercentKeepsItsTransparency) {
 
 TEST_F(GradientPanelTest, SameColourDoesNotRepaint) {
   ASSERT_TRUE(panel_.Create(host_.Handle(), RECT{0, 0, 50, 50}));
+  // Only a window on screen collects an update region.
+  ::ShowWindow(host_.Handle(), SW_SHOWNOACTIVATE);
+  ::UpdateWindow(host_.Handle());
   ::ValidateRect(panel_.Handle(), nullptr);
   panel_.SetColor1(TXPanel::kDefaultColor1);
   panel_.SetColors(TXPanel::kDefaultColor1, TXPanel::kDefaultColor2);
