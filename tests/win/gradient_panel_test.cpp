@@ -96,7 +96,10 @@ TEST_F(GradientPanelTest, ChildrenNotificationsReachThePanelsParent) {
   ASSERT_NE(box, nullptr);
   ::SendMessageW(box, BM_CLICK, 0, 0);
   test::PumpMessages();
-  EXPECT_EQ(host_.received, std::vector<UINT>{WM_COMMAND});
+  ::SendMessageW(panel_.Handle(), WM_HSCROLL, SB_THUMBTRACK, 0);
+  EXPECT_EQ(host_.received, (std::vector<UINT>{WM_COMMAND, WM_HSCROLL}));
+  // Tab moves through the page's controls from the owner's dialog loop.
+  EXPECT_TRUE(::GetWindowLongW(panel_.Handle(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
   // Labels and boxes stand on the panel's own background.
   HDC dc = ::GetDC(box);
   const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(panel_.Handle(), WM_CTLCOLORSTATIC,
