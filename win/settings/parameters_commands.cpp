@@ -58,7 +58,6 @@ void TfrmParameters::OnClicked(const ControlPlace& place, HWND control) {
     case ControlKind::Check:
       if (name == kAutostartBox) {
         SetAutostart(checked);
-        form_.CheckClicked(name, checked);
       } else if (const int row = SoundRowOf(name, SoundCheckName); row >= 0) {
         OnSoundCheck(static_cast<size_t>(row));
       } else {

@@ -75,9 +75,10 @@ TfrmParameters::TfrmParameters(ParametersServices services)
     : services_(std::move(services)), form_(services_.Settings, services_.Languages, *this) {}
 
 TfrmParameters::~TfrmParameters() {
-  // The pictures are shared by the pages and the navigation; the
-  // navigation lets go of them first.
-  items_.clear();
+  // The window and its controls go while every member is still there: a
+  // control may notify the dialog as it is destroyed.
+  if (Handle() != nullptr)
+    ::DestroyWindow(Handle());
 }
 
 bool TfrmParameters::Create() {
