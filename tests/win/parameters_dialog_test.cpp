@@ -14,7 +14,10 @@
 #include "core/io/file_store.h"
 #include "core/skins/skin_files.h"
 #include "win/common/utf.h"
+#include "win/dragdrop/ole_session.h"
 #include "win/graphics/gdiplus_session.h"
+#include "win/settings/parameters_autostart.h"
+#include "win/shell/shortcuts.h"
 #include "win/skins/skin_loader.h"
 #include "win/sound/scheme_sounds.h"
 #include "test_folder.h"
@@ -214,6 +217,27 @@ TEST_F(ParametersDialogTest, KeyboardMovesConfirmsAndCloses) {
   EXPECT_TRUE(Dialog().HandleDialogMessage(escape));
   EXPECT_FALSE(::IsWindowVisible(Dialog().Handle()));
   EXPECT_NE(Dialog().Handle(), nullptr) << "closing only hides it";
+}
+
+// The box acts at once, without a confirm: a shortcut to the running
+// program in the Startup folder, and none again.
+TEST_F(ParametersDialogTest, AutostartBoxMakesAndRemovesTheStartupShortcut) {
+  TOleSession ole;
+  const std::string link = AutostartLinkPath();
+  ASSERT_FALSE(link.empty());
+  ::DeleteFileW(Widen(link).c_str());
+  Dialog().ShowParameters();
+  HWND box = Control("CheckBox24");
+  EXPECT_EQ(::SendMessageW(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+  ::SendMessageW(box, BM_CLICK, 0, 0);
+  ASSERT_TRUE(io::FileExists(link));
+  wchar_t self[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+  EXPECT_EQ(ResolveShortcut(link), Narrow(self));
+
+  ::SendMessageW(box, BM_CLICK, 0, 0);
+  EXPECT_FALSE(io::FileExists(link));
 }
 
 }  // namespace

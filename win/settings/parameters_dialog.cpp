@@ -214,7 +214,15 @@ void TfrmParameters::ShowParameters() {
   form_.Fill(context);
   ::ShowWindow(Handle(), ::IsIconic(Handle()) ? SW_RESTORE : SW_SHOW);
   ::SetForegroundWindow(Handle());
-  ::SetFocus(lastFocus_ != nullptr ? lastFocus_ : ::GetNextDlgTabItem(Handle(), nullptr, FALSE));
+  RestoreFocus();
+}
+
+// Back to the control that had the focus, or to the first one when that is
+// on a page no longer shown.
+void TfrmParameters::RestoreFocus() {
+  if (lastFocus_ == nullptr || !::IsWindowVisible(lastFocus_))
+    lastFocus_ = ::GetNextDlgTabItem(Handle(), nullptr, FALSE);
+  ::SetFocus(lastFocus_);
 }
 
 void TfrmParameters::Hide() {
@@ -256,8 +264,7 @@ LRESULT TfrmParameters::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         if (focus != nullptr && ::IsChild(Handle(), focus))
           lastFocus_ = focus;
       } else {
-        ::SetFocus(lastFocus_ != nullptr ? lastFocus_
-                                         : ::GetNextDlgTabItem(Handle(), nullptr, FALSE));
+        RestoreFocus();
       }
       return 0;
     case WM_CLOSE:

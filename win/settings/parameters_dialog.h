@@ -69,6 +69,7 @@ class TfrmParameters : public TWindowBase, private ParametersView, private Confi
   void BuildNavigation();
   void ShowPage(std::string_view name);
   void Hide();
+  void RestoreFocus();
   void PlaceCentred();
 
   // Messages (parameters_commands.cpp).
