@@ -6,12 +6,14 @@
 #include "win/app/dock_window.h"
 #include "win/app/single_instance.h"
 #include "win/app/startup_trace.h"
+#include "win/common/program_folder.h"
 #include "win/skins/skin_loader.h"
 #include "win/graphics/gdiplus_session.h"
 #include "win/dragdrop/ole_session.h"
 #include "win/hook/hook_library.h"
 #include "win/launch/launch_sounds.h"
 #include "win/menu/popup_windows.h"
+#include "win/settings/parameters_dialog.h"
 #include "win/sound/scheme_sounds.h"
 
 namespace {
@@ -24,9 +26,12 @@ void ReportFatal(TfrmKelvDock& dock, const StartupFailure& failure) {
   dock.SetHalting();
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(TfrmParameters& parameters) {
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // The settings dialog is modeless: Tab, Enter and Escape reach it here.
+    if (parameters.HandleDialogMessage(message))
+      continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
@@ -36,7 +41,7 @@ int RunMessageLoop() {
 // The forms, in the order the rest of the program relies on: the dock window
 // first (its start-up builds the panel window), then the move, editor,
 // preview, parameters and caption windows as they come to exist.
-int RunDock(const DockServices& services, HWND owner) {
+int RunDock(const DockServices& services, TSchemeSounds& sounds, HWND owner) {
   TfrmKelvDock dock(services);
   if (!dock.Create(owner))
     return 1;
@@ -52,7 +57,16 @@ int RunDock(const DockServices& services, HWND owner) {
   dock.ShowDock();
   StartupTrace().Mark("first-frame");
   StartupTrace().Write();
-  return RunMessageLoop();
+  // Made hidden after the first frame: listing the skins and drawing the
+  // preview need not hold up the dock's start.
+  TfrmParameters parameters(ParametersServices{services.settings, services.languages, sounds,
+                                               services.skins, ProgramFolder(),
+                                               dock.ParametersSide()});
+  if (parameters.Create())
+    dock.UseParametersDialog([&parameters] { parameters.ShowParameters(); });
+  const int result = RunMessageLoop(parameters);
+  dock.UseParametersDialog(nullptr);
+  return result;
 }
 
 }  // namespace
@@ -82,7 +96,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return 1;
   StartupTrace().Mark("application-window");
   const int result =
-      RunDock(DockServices{settings, languages, skins, sounds, popups}, application.Handle());
+      RunDock(DockServices{settings, languages, skins, sounds, popups}, sounds, application.Handle());
   UseLaunchSounds(nullptr);
   return result;
 }
