@@ -126,13 +126,13 @@ constexpr SwatchSpec kSwatches[] = {
 };
 
 constexpr PageSpec kPages[] = {
-    {P::Icons, "icons", 1, TextId::Icons, "Images\\Icons.png"},
-    {P::Panel, "panel", 1, TextId::Panel, "Images\\Panel.png"},
-    {P::Stack, "stack", 1, TextId::Stack, "Images\\Stack.png"},
-    {P::Other, "other", 2, TextId::Other, "Images\\Other.png"},
-    {P::Sounds, "sounds", 2, TextId::Sounds, "Images\\Sounds.png"},
-    {P::FileTypes, "filetypes", 2, TextId::FileTypes, "Images\\FileTypes.png"},
-    {P::About, "about", 2, TextId::About, "Images\\About.png"},
+    {P::Icons, "icons", 1, TextId::Icons, "Images\\Icons.png", "Icons"},
+    {P::Panel, "panel", 1, TextId::Panel, "Images\\Panel.png", "Panel"},
+    {P::Stack, "stack", 1, TextId::Stack, "Images\\Stack.png", "Stacks"},
+    {P::Other, "other", 2, TextId::Other, "Images\\Other.png", "Other"},
+    {P::Sounds, "sounds", 2, TextId::Sounds, "Images\\Sounds.png", "Sounds"},
+    {P::FileTypes, "filetypes", 2, TextId::FileTypes, "Images\\FileTypes.png", "File types"},
+    {P::About, "about", 2, TextId::About, "Images\\About.png", "About"},
 };
 
 constexpr FileTypeSpec kFileTypes[] = {

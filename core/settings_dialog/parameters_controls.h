@@ -99,7 +99,8 @@ struct PageSpec {
   std::string_view Name;  // also the item's name in the navigation
   int Group;              // 1 or 2
   TextId Caption;
-  std::string_view Picture;  // below the program folder
+  std::string_view Picture;   // below the program folder
+  std::string_view Fallback;  // the caption where the language has none
 };
 
 std::span<const SliderSpec> ParameterSliders();

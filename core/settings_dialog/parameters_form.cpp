@@ -111,9 +111,12 @@ void TParametersForm::ApplyTexts() {
   for (int row = 0; row < static_cast<int>(kSoundEvents.size()); ++row)
     view_.ShowCaption("CheckBox" + std::to_string(13 + row),
                       Text(static_cast<TextId>(static_cast<int>(kFirstSoundText) + row)));
-  view_.ShowGroupCaptions(Text(TextId::Icons), Text(TextId::Other));
+  // The navigation shows these too, where a blank would leave nothing to
+  // click.
+  view_.ShowGroupCaptions(TextOr(languages_, TextId::Icons, "Icons"),
+                          TextOr(languages_, TextId::Other, "Other"));
   for (const PageSpec& page : ParameterPages())
-    view_.ShowHeading(page.Page, Text(page.Caption));
+    view_.ShowHeading(page.Page, TextOr(languages_, page.Caption, page.Fallback));
   view_.ShowCaption("Button3", TextOr(languages_, TextId::Apply, "Apply"));
   view_.ShowCaption("Button6", TextOr(languages_, TextId::Read, "Read"));
   view_.ShowCaption("Button1", TextOr(languages_, TextId::Refresh, "Refresh"));

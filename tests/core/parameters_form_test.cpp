@@ -46,7 +46,10 @@ class FakeView : public ParametersView {
     labels[std::string(control)] = text;
     Note("label " + std::string(control));
   }
-  void ShowHeading(ParametersPage, const std::string&) override { Note("texts"); }
+  void ShowHeading(ParametersPage page, const std::string& text) override {
+    headings[page] = text;
+    Note("texts");
+  }
   void ShowGroupCaptions(const std::string& first, const std::string& second) override {
     groups = {first, second};
     Note("texts");
@@ -79,6 +82,7 @@ class FakeView : public ParametersView {
   std::map<std::string, std::string> captions;
   std::map<std::string, std::string> labels;
   std::array<std::string, 2> groups;
+  std::map<ParametersPage, std::string> headings;
   std::string selectedSkin;
   std::vector<std::string> calls;
 
@@ -224,6 +228,8 @@ TEST_F(ParametersFormTest, PatternLabelsFollowTheShownNumber) {
   EXPECT_EQ(view.captions["Button3"], "Apply now");
   // Texts the language lacks fall back where a blank would be useless.
   EXPECT_EQ(view.captions["Button6"], "Read");
+  EXPECT_EQ(view.headings[ParametersPage::Icons], "Icons");
+  EXPECT_EQ(view.headings[ParametersPage::FileTypes], "File types");
   EXPECT_EQ(view.groups[0], "Icons");
   EXPECT_EQ(view.groups[1], "Other");
 }

@@ -219,6 +219,29 @@ TEST_F(ParametersDialogTest, KeyboardMovesConfirmsAndCloses) {
   EXPECT_NE(Dialog().Handle(), nullptr) << "closing only hides it";
 }
 
+// The rows show the scheme without writing it; the user's edits go into
+// the scheme file at once.
+TEST_F(ParametersDialogTest, SoundRowsWriteTheSchemeOnlyOnTheUsersEdits) {
+  const std::string schemes = folder_.Utf8() + "Sounds\\Default\\";
+  ASSERT_TRUE(io::CreateDirectories(schemes));
+  const std::string dist = DistFolder() + "Sounds\\Default\\";
+  ASSERT_TRUE(CopyInto(dist + "Default.ini", schemes + "Default.ini"));
+  ASSERT_TRUE(CopyInto(dist + "OnClick.wav", schemes + "OnClick.wav"));
+  const std::string before = io::ReadWholeFile(schemes + "Default.ini").bytes;
+  Dialog().ShowParameters();
+  EXPECT_EQ(Text("ComboBox2"), "Default");
+  EXPECT_EQ(Text("Edit5"), schemes + "OnClick.wav");
+  EXPECT_EQ(io::ReadWholeFile(schemes + "Default.ini").bytes, before);
+
+  ::SetWindowTextW(Control("Edit5"), L"Other.wav");
+  ::SendMessageW(Control("CheckBox13"), BM_CLICK, 0, 0);
+  TSoundSchemes& scheme = sounds_.Schemes();
+  const std::string after = io::ReadWholeFile(schemes + "Default.ini").bytes;
+  EXPECT_NE(after.find("OnClick=Other.wav"), std::string::npos) << after;
+  EXPECT_FALSE(scheme.IsEnabled("OnClick"));
+  EXPECT_EQ(Stored("sounds"), "Default");
+}
+
 // The box acts at once, without a confirm: a shortcut to the running
 // program in the Startup folder, and none again.
 TEST_F(ParametersDialogTest, AutostartBoxMakesAndRemovesTheStartupShortcut) {

@@ -135,7 +135,7 @@ void TfrmParameters::BuildNavigation() {
     }
     pages_[i].SetPicture(picture);
     items_.push_back(menu_.AddItem(groups_[pages[i].Group - 1],
-                                   services_.Languages.GetText(pages[i].Caption),
+                                   TextOr(services_.Languages, pages[i].Caption, pages[i].Fallback),
                                    std::string(pages[i].Name), picture));
   }
   for (TXPanelGroup* group : groups_)
