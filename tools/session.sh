@@ -20,6 +20,9 @@ start_private_display() {
 # pipes open and a test run would never end.
 start_wine() {
   "$QV_WINESERVER" -k </dev/null >/dev/null 2>&1 || true
+  # A test that turned autostart on and ended early would have wineboot
+  # start a dock before the next test's own.
+  find "$WINEPREFIX/drive_c/users" -ipath "*/programs/startup/quorvanedock.lnk" -delete 2>/dev/null || true
   "$QV_WINESERVER" -p </dev/null >/dev/null 2>&1
   "$QV_WINE" wineboot </dev/null >/dev/null 2>&1
 }

@@ -20,6 +20,9 @@ ConfirmResult RunConfirm(ConfirmSteps& steps, TSettings& settings, TLanguages& l
     const std::string pattern = TextOr(languages, TextId::SkinIncorrect,
                                        "The skin package \"%s\" is damaged or not a skin.");
     steps.ShowError(FormatPattern(pattern, fileName));
+    // The list goes back to the skin on screen, so that the next confirm
+    // takes the other changes instead of refusing again.
+    steps.SelectSkinFile(steps.LoadedSkinFile());
     return ConfirmResult::SkinIncorrect;
   }
   steps.EnableConfirm(false);

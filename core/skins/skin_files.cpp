@@ -35,6 +35,11 @@ bool IsValidPackage(const std::string& path) {
   return bytes && IsValidPackageHeader(*bytes, bytes->size());
 }
 
+bool IsIntactPackageFile(const std::string& path) {
+  std::optional<std::string> bytes = ReadPackageBytes(path);
+  return bytes && IsIntactPackage(*bytes);
+}
+
 std::string ReadDisplayName(const std::string& path) {
   std::optional<std::string> bytes = ReadPackageBytes(path);
   if (!bytes)

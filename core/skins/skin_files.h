@@ -14,6 +14,9 @@ namespace qv {
 // Whether the package may be listed or loaded: see CheckPackageHeader.
 bool IsValidPackage(const std::string& path);
 
+// Whether every element of the package is there: see IsIntactPackage.
+bool IsIntactPackageFile(const std::string& path);
+
 // The package's display name; empty when it has none or cannot be read.
 std::string ReadDisplayName(const std::string& path);
 

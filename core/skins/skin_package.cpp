@@ -94,4 +94,17 @@ std::optional<SkinPackage> ReadSkinPackage(std::string_view bytes) {
   return package;
 }
 
+bool IsIntactPackage(std::string_view bytes) {
+  if (!IsValidPackageHeader(bytes, bytes.size()))
+    return false;
+  const std::optional<PackageDirectory> directory = ReadPackageDirectory(bytes);
+  if (!directory)
+    return false;
+  for (const DirectoryEntry& entry : *directory) {
+    if (entry.Size <= 0 || !SliceOf(bytes, entry.Offset, entry.Size))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace qv

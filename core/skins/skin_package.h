@@ -63,4 +63,9 @@ struct SkinPackage {
 // directory is cut short.
 std::optional<SkinPackage> ReadSkinPackage(std::string_view bytes);
 
+// Stricter than the header check: every element has data and all of it lies
+// inside the file. A package that fails it loads with pictures missing, so a
+// skin on screen is not given up for it.
+bool IsIntactPackage(std::string_view bytes);
+
 }  // namespace qv

@@ -96,7 +96,8 @@ TEST_F(ParametersConfirmTest, AnInvalidPackageStopsBeforeAnythingChanges) {
   steps.packageValid = false;
   EXPECT_EQ(RunConfirm(steps, settings, languages), ConfirmResult::SkinIncorrect);
   const std::vector<std::string> expected = {"IsValidPackage C:\\Dock\\Skins\\Glass.kdsk",
-                                             "Error Broken: Glass.kdsk"};
+                                             "Error Broken: Glass.kdsk",
+                                             "SelectSkinFile " + steps.loadedSkin};
   EXPECT_EQ(steps.calls, expected);
   EXPECT_EQ(settings.ReadString("skin", "<none>"), "<none>");
 }

@@ -136,8 +136,9 @@ TEST(SkinPackageReader, AnEntryOutsideTheFileEmptiesOnlyItsElement) {
     uint32_t size;
     uint32_t offset;
     std::string expected;
+    bool intact = false;
   } cases[] = {
-      {"reaching the last byte", lastSize, lastAt, expected[15]},
+      {"reaching the last byte", lastSize, lastAt, expected[15], true},
       {"one byte past the end", lastSize + 1, lastAt, ""},
       {"offset past the end", 1, fileSize + 1, ""},
       {"empty at the very end", 0, fileSize, ""},
@@ -153,6 +154,7 @@ TEST(SkinPackageReader, AnEntryOutsideTheFileEmptiesOnlyItsElement) {
     PutEntry(bytes, 3, c.size, c.offset);
     std::optional<SkinPackage> package = ReadSkinPackage(bytes);
     ASSERT_TRUE(package) << c.what;
+    EXPECT_EQ(IsIntactPackage(bytes), c.intact) << c.what;
     EXPECT_TRUE(package->TileMiddle);
     for (size_t i = 0; i < kSkinElementCount; ++i) {
       const std::string& want = i == 3 || i == 15 ? c.expected : expected[i];

@@ -8,13 +8,24 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
 
 TITLE="Quorvane Dock - Parameters"
-STARTUP="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup"
+# Wine spells it "StartUp".
+STARTUP=$(find "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" \
+  -maxdepth 1 -iname startup -print -quit)
+[ -n "$STARTUP" ] || STARTUP="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/StartUp"
 
 # A package that passes the header check but whose first picture lies past
 # the end of the file: listed, but it does not load.
+# It is named "Broken" in the list (a name as long as "Default").
 write_damaged_skin() {
-  cp "$PROG/Skins/Default.kdsk" "$PROG/Skins/Broken.kdsk"
-  printf '\xf0\xff\xff\x7f' | dd of="$PROG/Skins/Broken.kdsk" bs=1 seek=$((39 + 6)) conv=notrunc status=none
+  python3 - "$PROG/Skins/Default.kdsk" "$PROG/Skins/Broken.kdsk" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+length, offset = struct.unpack_from("<iI", data, 31)
+assert length == 7, length
+data[offset:offset + 7] = b"Broken!"
+struct.pack_into("<I", data, 39 + 6, 0x7FFFFFF0)
+open(sys.argv[2], "wb").write(data)
+PY
 }
 
 prepare_dock() {
@@ -166,13 +177,14 @@ case_damaged_skin_keeps_previous() {
   same() { [ "$(dock_mean)" = "$before" ]; }
   wait_for 10 same || fail "the dock does not show the previous skin"
   option_is skin 'Skins\Graphite.kdsk' || fail "skin is $(option skin)"
+  wait_for 5 dialog_says Graphite || fail "the list does not show the skin on screen again"
   echo "damaged skin keeps the previous one: ok"
 }
 
 case_language_german() {
   open_dialog || fail "no dialog"
   open_page 3 Other || fail "no Other page"
-  choose_in_list 250 120 D
+  choose_in_list $((140 + 150 + 60)) $((110 + 10)) D
   confirm
   wait_for 10 option_is language deutsch || fail "language is $(option language)"
   wait_for 10 dialog_says "Anzeige für laufende Programme" || fail "the dialog is not German"

@@ -176,11 +176,24 @@ int PrintClientOrigin(const wchar_t* title) {
   return 0;
 }
 
+// A drop-down list's window text is empty: its chosen entry stands for it.
+bool ChosenEntry(HWND combo, wchar_t (&text)[1024]) {
+  const LRESULT chosen = ::SendMessageW(combo, CB_GETCURSEL, 0, 0);
+  if (chosen == CB_ERR || ::SendMessageW(combo, CB_GETLBTEXTLEN, chosen, 0) >= 1024)
+    return false;
+  return ::SendMessageW(combo, CB_GETLBTEXT, chosen, reinterpret_cast<LPARAM>(text)) > 0;
+}
+
 BOOL CALLBACK PrintShownText(HWND child, LPARAM) {
   if (!::IsWindowVisible(child))
     return TRUE;
+  wchar_t className[32] = {};
+  ::GetClassNameW(child, className, static_cast<int>(std::size(className)));
   wchar_t text[1024] = {};
-  if (::GetWindowTextW(child, text, static_cast<int>(std::size(text))) > 0)
+  const bool found = _wcsicmp(className, L"ComboBox") == 0
+                         ? ChosenEntry(child, text)
+                         : ::GetWindowTextW(child, text, static_cast<int>(std::size(text))) > 0;
+  if (found)
     printf("%s\n", Utf8(text).c_str());
   return TRUE;
 }

@@ -1,4 +1,5 @@
 #include "win/skins/skin_loader.h"
+#include "win/skins/skin_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,34 @@ TEST_F(SkinLoaderTest, AFailedLoadLeavesNothingLoaded) {
   EXPECT_FALSE(skins.Loaded);
   EXPECT_EQ(skins.FileName, folder.Utf8() + "bad.kdsk");
   EXPECT_EQ(skins.Images[0].Handle(), nullptr);
+}
+
+// A switch to a package that does not load brings back the skin that was
+// shown; only when that is gone too is the dock left without one.
+TEST_F(SkinLoaderTest, AFailedSwitchKeepsThePreviousSkin) {
+  TempFolder folder(L"switch");
+  const std::string current = folder.Utf8() + "Current\\";
+  const std::string bad = folder.Utf8() + "bad.kdsk";
+  ASSERT_TRUE(io::WriteWholeFile(bad, "Skin for Quorvane Dock"));
+  const std::string kept = folder.Utf8() + "Kept.kdsk";
+  ASSERT_TRUE(::CopyFileW(win::Widen(DistFolder() + "Skins\\Graphite.kdsk").c_str(),
+                          win::Widen(kept).c_str(), FALSE));
+  TSkinLoader skins;
+  ASSERT_TRUE(skins.Load(kept, current));
+
+  EXPECT_EQ(SwitchSkinPackage(skins, bad, current), SkinSwitch::KeptPrevious);
+  EXPECT_TRUE(skins.Loaded);
+  EXPECT_EQ(skins.FileName, kept);
+  EXPECT_NE(skins.Images[0].Handle(), nullptr);
+
+  EXPECT_EQ(SwitchSkinPackage(skins, DistFolder() + "Skins\\Default.kdsk", current),
+            SkinSwitch::Switched);
+  EXPECT_EQ(skins.FileName, DistFolder() + "Skins\\Default.kdsk");
+
+  ASSERT_TRUE(skins.Load(kept, current));
+  ASSERT_TRUE(::DeleteFileW(win::Widen(kept).c_str()));
+  EXPECT_EQ(SwitchSkinPackage(skins, bad, current), SkinSwitch::NoneLoaded);
+  EXPECT_FALSE(skins.Loaded);
 }
 
 TEST_F(SkinLoaderTest, StartupFallsBackToTheFirstPackageAndRemembersIt) {

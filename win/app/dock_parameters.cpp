@@ -8,6 +8,7 @@
 #include "core/text/pattern.h"
 #include "win/app/dock_window.h"
 #include "win/common/utf.h"
+#include "win/skins/skin_switch.h"
 
 namespace qv::win {
 namespace {
@@ -78,20 +79,17 @@ void TfrmKelvDock::GiveSkinPictures() {
 }
 
 bool TfrmKelvDock::SwitchSkin(const std::string& package) {
-  TSkinLoader& skins = services_.skins;
-  const std::string previous = skins.FileName;
-  const std::string folder =
-      skins.Folder.empty() ? programFolder_ + "Skins\\Current\\" : skins.Folder;
-  const bool switched = skins.Load(package, folder);
+  const std::string previous = services_.skins.FileName;
+  const SkinSwitch result =
+      SwitchSkinPackage(services_.skins, package, programFolder_ + "Skins\\Current\\");
+  if (result == SkinSwitch::NoneLoaded) {
+    TellError(TextOr(services_.languages, TextId::SkinNotFound, "No skin could be loaded."),
+              TextOr(services_.languages, TextId::ErrorTitle, "Error"));
+    ::PostMessageW(Handle(), WM_CLOSE, 0, 0);
+    return false;
+  }
+  const bool switched = result == SkinSwitch::Switched;
   if (!switched) {
-    // A package can pass the header check and still be damaged inside. The
-    // dock must never be left without a skin: the one it showed comes back.
-    if (!skins.Load(previous, folder)) {
-      TellError(TextOr(services_.languages, TextId::SkinNotFound, "No skin could be loaded."),
-                TextOr(services_.languages, TextId::ErrorTitle, "Error"));
-      ::PostMessageW(Handle(), WM_CLOSE, 0, 0);
-      return false;
-    }
     services_.settings.WriteString("skin", "Skins\\" + FileNameOf(previous));
     SaveOptions();
     TellError(FormatPattern(TextOr(services_.languages, TextId::SkinIncorrect,

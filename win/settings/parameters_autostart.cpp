@@ -28,7 +28,9 @@ std::string RunningProgram() {
 
 std::string AutostartLinkPath() {
   wchar_t folder[MAX_PATH] = {};
-  if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, folder)))
+  // A profile that never had a program start with it may lack the folder.
+  if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_STARTUP | CSIDL_FLAG_CREATE, nullptr,
+                                SHGFP_TYPE_CURRENT, folder)))
     return {};
   return Narrow(folder) + "\\QuorvaneDock.lnk";
 }

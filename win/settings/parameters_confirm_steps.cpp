@@ -26,8 +26,10 @@ std::string TfrmParameters::SelectedSkinPackage() {
   return skinPackages_[static_cast<size_t>(index)];
 }
 
+// The list shows every package with a good header; one that would load with
+// pictures missing is refused here, before the dock gives up its skin.
 bool TfrmParameters::IsValidPackage(const std::string& package) {
-  return qv::IsValidPackage(package);
+  return qv::IsIntactPackageFile(package);
 }
 
 void TfrmParameters::ShowError(const std::string& message) {

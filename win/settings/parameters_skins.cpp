@@ -24,7 +24,7 @@ void TfrmParameters::RefreshSkins() {
   const std::string folder = services_.ProgramFolder + "Skins\\";
   for (const std::string& name : io::ListFiles(folder, ".kdsk")) {
     const std::string package = folder + name;
-    if (!IsValidPackage(package))
+    if (!qv::IsValidPackage(package))
       continue;
     ::SendMessageW(list, CB_ADDSTRING, 0,
                    reinterpret_cast<LPARAM>(Widen(ReadDisplayName(package)).c_str()));
