@@ -95,8 +95,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!application.Create())
     return 1;
   StartupTrace().Mark("application-window");
-  const int result =
-      RunDock(DockServices{settings, languages, skins, sounds, popups}, sounds, application.Handle());
+  const int result = RunDock(DockServices{settings, languages, skins, sounds, popups}, sounds,
+                             application.Handle());
   UseLaunchSounds(nullptr);
   return result;
 }
