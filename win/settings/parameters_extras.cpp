@@ -133,8 +133,12 @@ void TfrmParameters::OpenHomePage() const {
 }
 
 // A missing help file is said plainly; the shell would only fail quietly.
+// A compiled help file where one is installed, else the help page the
+// dock ships.
 void TfrmParameters::OpenHelp() const {
-  const std::string help = services_.ProgramFolder + "Help.chm";
+  std::string help = services_.ProgramFolder + "Help.chm";
+  if (!io::FileExists(help))
+    help = services_.ProgramFolder + "Help.html";
   if (!io::FileExists(help)) {
     ::MessageBoxW(Handle(), Widen("The help file was not found:\r\n" + help).c_str(),
                   kParametersCaption, MB_OK | MB_ICONINFORMATION);
