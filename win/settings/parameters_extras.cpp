@@ -81,9 +81,9 @@ void TfrmParameters::DrawPlay(const DRAWITEMSTRUCT& item) const {
 void TfrmParameters::DrawLink(const DRAWITEMSTRUCT& item) const {
   // The page behind the link shows through, as it does behind the labels.
   HWND page = ::GetParent(item.hwndItem);
-  auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(
-      page, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(item.hDC),
-      reinterpret_cast<LPARAM>(item.hwndItem)));
+  auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(page, WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(item.hDC),
+                                                       reinterpret_cast<LPARAM>(item.hwndItem)));
   ::FillRect(item.hDC, &item.rcItem, brush != nullptr ? brush : ::GetSysColorBrush(COLOR_BTNFACE));
   HGDIOBJ oldFont = ::SelectObject(item.hDC, linkHovered_ ? linkHoverFont_.get() : linkFont_.get());
   ::SetTextColor(item.hDC, kLinkColour);
