@@ -9,6 +9,8 @@ data="$WORK/xdg"
 mkdir -p "$data/Trash/files" "$data/Trash/info"
 XDG_DATA_HOME="$data" start_dock
 wait_for 60 test -f "$PROG/DockItems.xml" || fail "no DockItems.xml"
+# Until the dock has risen the region shows the desktop, which stands still too.
+wait_dock_shown || fail "the dock did not show"
 
 # The default items' Trash icon (see default_dock_suite.sh).
 trash_region=(1007 1020 30 30)

@@ -57,13 +57,18 @@ int RunDock(const DockServices& services, TSchemeSounds& sounds, HWND owner) {
   dock.ShowDock();
   StartupTrace().Mark("first-frame");
   StartupTrace().Write();
-  // Made hidden after the first frame: listing the skins and drawing the
-  // preview need not hold up the dock's start.
+  // Its window is made when it is first asked for: listing the skins and
+  // drawing the preview would otherwise stall the dock rising into view.
   TfrmParameters parameters(ParametersServices{services.settings, services.languages, sounds,
                                                services.skins, ProgramFolder(),
                                                dock.ParametersSide()});
-  if (parameters.Create())
-    dock.UseParametersDialog([&parameters] { parameters.ShowParameters(); });
+  bool parametersMade = false;
+  dock.UseParametersDialog([&parameters, &parametersMade] {
+    if (!parametersMade)
+      parametersMade = parameters.Create();
+    if (parametersMade)
+      parameters.ShowParameters();
+  });
   const int result = RunMessageLoop(parameters);
   dock.UseParametersDialog(nullptr);
   return result;
