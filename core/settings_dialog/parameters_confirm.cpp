@@ -32,9 +32,9 @@ ConfirmResult RunConfirm(ConfirmSteps& steps, TSettings& settings, TLanguages& l
   const int dockMaxGridItems = steps.DockMaxGridItems();
   const int sliderMaxGridItems = steps.MaxGridItemsPosition();
   const std::array<std::string, 4> lists = steps.FileTypeBoxes();
-  const auto specs = ParameterFileTypes();
+  const auto defs = ParameterFileTypes();
   for (size_t i = 0; i < lists.size(); ++i)
-    settings.WriteString(specs[i].Key, lists[i]);
+    settings.WriteString(defs[i].Key, lists[i]);
   const std::string language = steps.SelectedLanguageName();
   if (!language.empty())
     languages.LoadByName(language);

@@ -17,7 +17,7 @@ using L = LabelStyle;
 // In the order the showing fills them: the four that follow the dock come
 // first, and the icon size before the large icon size, whose lower end it
 // sets.
-constexpr SliderSpec kSliders[] = {
+constexpr SliderDef kSliders[] = {
     {"TrackBar1", P::Icons, "iconsize", 32, 500, 50, M::Plain, S::DockIconSize, TextId::IconSize,
      L::Pattern},
     {"TrackBar2", P::Icons, "iconlargesize", 32, 500, 70, M::Plain, S::DockLargeIconSize,
@@ -63,7 +63,7 @@ constexpr SliderSpec kSliders[] = {
 };
 
 // In the order of the showing's check-box step.
-constexpr CheckSpec kChecks[] = {
+constexpr CheckDef kChecks[] = {
     {"CheckBox25", P::Panel, "autoresizedock", false, TextId::AutoResizeDock, 0},
     {"CheckBox26", P::Icons, "enablemagnification", false, TextId::EnableMagnification, 0},
     {"CheckBox1", P::Other, "showindicators", true, TextId::ShowIndicators, 0},
@@ -80,7 +80,7 @@ constexpr CheckSpec kChecks[] = {
     {"CheckBox12", P::Stack, "previewwholegridtext", false, TextId::PreviewWholeGridText, 0},
 };
 
-constexpr RadioPairSpec kRadioPairs[] = {
+constexpr RadioPairDef kRadioPairs[] = {
     {{"RadioButton1", "RadioButton2"},
      P::Other,
      "minizeffect",
@@ -119,13 +119,13 @@ constexpr RadioPairSpec kRadioPairs[] = {
      7},
 };
 
-constexpr SwatchSpec kSwatches[] = {
+constexpr SwatchDef kSwatches[] = {
     {"Image2", {"gridhoverr1", "gridhoverg1", "gridhoverb1"}, {80, 80, 80}, TextId::FirstColor},
     {"Image3", {"gridhoverr2", "gridhoverg2", "gridhoverb2"}, {192, 192, 192}, TextId::SecondColor},
     {"Image4", {"gridhoverr3", "gridhoverg3", "gridhoverb3"}, {96, 96, 96}, TextId::BorderColor},
 };
 
-constexpr PageSpec kPages[] = {
+constexpr PageDef kPages[] = {
     {P::Icons, "icons", 1, TextId::Icons, "Images\\Icons.png", "Icons"},
     {P::Panel, "panel", 1, TextId::Panel, "Images\\Panel.png", "Panel"},
     {P::Stack, "stack", 1, TextId::Stack, "Images\\Stack.png", "Stacks"},
@@ -135,7 +135,7 @@ constexpr PageSpec kPages[] = {
     {P::About, "about", 2, TextId::About, "Images\\About.png", "About"},
 };
 
-constexpr FileTypeSpec kFileTypes[] = {
+constexpr FileTypeDef kFileTypes[] = {
     {"Edit1", "Video", "Video:", kDefaultVideoList},
     {"Edit2", "Audio", "Audio:", kDefaultAudioList},
     {"Edit3", "Picture", "Picture:", kDefaultPictureList},
@@ -144,46 +144,46 @@ constexpr FileTypeSpec kFileTypes[] = {
 
 template <typename T, size_t N>
 const T* FindByName(const T (&table)[N], std::string_view name) {
-  for (const T& spec : table)
-    if (spec.Name == name)
-      return &spec;
+  for (const T& def : table)
+    if (def.Name == name)
+      return &def;
   return nullptr;
 }
 
 }  // namespace
 
-std::span<const SliderSpec> ParameterSliders() {
+std::span<const SliderDef> ParameterSliders() {
   return kSliders;
 }
-std::span<const CheckSpec> ParameterChecks() {
+std::span<const CheckDef> ParameterChecks() {
   return kChecks;
 }
-std::span<const RadioPairSpec> ParameterRadioPairs() {
+std::span<const RadioPairDef> ParameterRadioPairs() {
   return kRadioPairs;
 }
-std::span<const SwatchSpec> ParameterSwatches() {
+std::span<const SwatchDef> ParameterSwatches() {
   return kSwatches;
 }
-std::span<const PageSpec> ParameterPages() {
+std::span<const PageDef> ParameterPages() {
   return kPages;
 }
-std::span<const FileTypeSpec> ParameterFileTypes() {
+std::span<const FileTypeDef> ParameterFileTypes() {
   return kFileTypes;
 }
 
-const SliderSpec* FindSlider(std::string_view name) {
+const SliderDef* FindSlider(std::string_view name) {
   return FindByName(kSliders, name);
 }
-const CheckSpec* FindCheck(std::string_view name) {
+const CheckDef* FindCheck(std::string_view name) {
   return FindByName(kChecks, name);
 }
-const SwatchSpec* FindSwatch(std::string_view name) {
+const SwatchDef* FindSwatch(std::string_view name) {
   return FindByName(kSwatches, name);
 }
-const RadioPairSpec* FindRadioPair(std::string_view key) {
-  for (const RadioPairSpec& spec : kRadioPairs)
-    if (spec.Key == key)
-      return &spec;
+const RadioPairDef* FindRadioPair(std::string_view key) {
+  for (const RadioPairDef& def : kRadioPairs)
+    if (def.Key == key)
+      return &def;
   return nullptr;
 }
 

@@ -38,7 +38,7 @@ enum class LabelStyle {
   Pattern,  // the text with the shown number filled in
 };
 
-struct SliderSpec {
+struct SliderDef {
   std::string_view Name;
   ParametersPage Page;
   std::string_view Key;
@@ -51,7 +51,7 @@ struct SliderSpec {
   LabelStyle Style;
 };
 
-struct CheckSpec {
+struct CheckDef {
   std::string_view Name;
   ParametersPage Page;
   std::string_view Key;  // empty for the change kinds, which share one option
@@ -64,7 +64,7 @@ enum class RadioValue { Boolean, Integer };
 
 // Two radio buttons for one option: the first writes 0 (false), the second
 // 1 (true).
-struct RadioPairSpec {
+struct RadioPairDef {
   std::array<std::string_view, 2> Names;
   ParametersPage Page;
   std::string_view Key;
@@ -86,7 +86,7 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-struct SwatchSpec {
+struct SwatchDef {
   std::string_view Name;
   std::array<std::string_view, 3> Keys;  // red, green, blue
   Rgb Default;
@@ -94,7 +94,7 @@ struct SwatchSpec {
 };
 
 // The navigation items, in their order, with the page each one shows.
-struct PageSpec {
+struct PageDef {
   ParametersPage Page;
   std::string_view Name;  // also the item's name in the navigation
   int Group;              // 1 or 2
@@ -103,16 +103,16 @@ struct PageSpec {
   std::string_view Fallback;  // the caption where the language has none
 };
 
-std::span<const SliderSpec> ParameterSliders();
-std::span<const CheckSpec> ParameterChecks();
-std::span<const RadioPairSpec> ParameterRadioPairs();
-std::span<const SwatchSpec> ParameterSwatches();
-std::span<const PageSpec> ParameterPages();
+std::span<const SliderDef> ParameterSliders();
+std::span<const CheckDef> ParameterChecks();
+std::span<const RadioPairDef> ParameterRadioPairs();
+std::span<const SwatchDef> ParameterSwatches();
+std::span<const PageDef> ParameterPages();
 
-const SliderSpec* FindSlider(std::string_view name);
-const CheckSpec* FindCheck(std::string_view name);
-const RadioPairSpec* FindRadioPair(std::string_view key);
-const SwatchSpec* FindSwatch(std::string_view name);
+const SliderDef* FindSlider(std::string_view name);
+const CheckDef* FindCheck(std::string_view name);
+const RadioPairDef* FindRadioPair(std::string_view key);
+const SwatchDef* FindSwatch(std::string_view name);
 
 // The option value a slider at `position` writes.
 int StoredFromPosition(SliderMapping mapping, int position);
@@ -134,12 +134,12 @@ inline constexpr std::string_view kMaxGridItemsSlider = "TrackBar15";
 inline constexpr TextId kFirstSoundText = TextId::SndOnClick;
 
 // The four file-type boxes: option key and fixed label.
-struct FileTypeSpec {
+struct FileTypeDef {
   std::string_view Name;
   std::string_view Key;
   std::string_view Label;
   std::string_view Default;
 };
-std::span<const FileTypeSpec> ParameterFileTypes();
+std::span<const FileTypeDef> ParameterFileTypes();
 
 }  // namespace qv

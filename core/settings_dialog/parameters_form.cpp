@@ -27,16 +27,16 @@ void TParametersForm::Fill(const FillContext& context) {
 
 void TParametersForm::FillFileTypes() {
   std::array<std::string, 4> lists;
-  const auto specs = ParameterFileTypes();
+  const auto defs = ParameterFileTypes();
   for (size_t i = 0; i < lists.size(); ++i)
-    lists[i] = settings_.ReadString(specs[i].Key, specs[i].Default);
+    lists[i] = settings_.ReadString(defs[i].Key, defs[i].Default);
   view_.ShowFileTypes(lists);
 }
 
 void TParametersForm::FillSliders(const ParametersFigures& figures) {
-  for (const SliderSpec& spec : ParameterSliders()) {
-    int stored = spec.Default;
-    switch (spec.Source) {
+  for (const SliderDef& def : ParameterSliders()) {
+    int stored = def.Default;
+    switch (def.Source) {
       case SliderSource::DockIconSize:
         stored = figures.ConfiguredIconSize;
         break;
@@ -47,66 +47,65 @@ void TParametersForm::FillSliders(const ParametersFigures& figures) {
         stored = figures.PanelHideIn;
         break;
       case SliderSource::DockMaxGridItems:
-        stored = settings_.ReadInteger(spec.Key, figures.MaxGridItems);
+        stored = settings_.ReadInteger(def.Key, figures.MaxGridItems);
         break;
       case SliderSource::Option:
-        stored = settings_.ReadInteger(spec.Key, spec.Default);
+        stored = settings_.ReadInteger(def.Key, def.Default);
         break;
     }
-    SetSlider(spec, PositionFromStored(spec.Mapping, stored));
+    SetSlider(def, PositionFromStored(def.Mapping, stored));
   }
 }
 
 void TParametersForm::FillChecks() {
-  for (const CheckSpec& spec : ParameterChecks()) {
-    const bool checked = spec.ChangeKind != 0 ? (changeKinds_ & spec.ChangeKind) != 0
-                                              : settings_.ReadBool(spec.Key, spec.Default);
-    SetCheck(spec, checked);
+  for (const CheckDef& def : ParameterChecks()) {
+    const bool checked = def.ChangeKind != 0 ? (changeKinds_ & def.ChangeKind) != 0
+                                             : settings_.ReadBool(def.Key, def.Default);
+    SetCheck(def, checked);
   }
 }
 
 void TParametersForm::FillRadios(int step) {
-  for (const RadioPairSpec& spec : ParameterRadioPairs()) {
-    if (spec.FillStep != step)
+  for (const RadioPairDef& def : ParameterRadioPairs()) {
+    if (def.FillStep != step)
       continue;
-    const int value = spec.Kind == RadioValue::Boolean
-                          ? (settings_.ReadBool(spec.Key, spec.Default != 0) ? 1 : 0)
-                          : settings_.ReadInteger(spec.Key, spec.Default);
+    const int value = def.Kind == RadioValue::Boolean
+                          ? (settings_.ReadBool(def.Key, def.Default != 0) ? 1 : 0)
+                          : settings_.ReadInteger(def.Key, def.Default);
     // A number the pair has no button for selects the first one, as the
     // dock reads it.
-    SetRadio(spec, value == 1 ? 1 : 0);
+    SetRadio(def, value == 1 ? 1 : 0);
   }
 }
 
 void TParametersForm::FillSwatches() {
-  for (const SwatchSpec& spec : ParameterSwatches()) {
+  for (const SwatchDef& def : ParameterSwatches()) {
     const auto component = [&](size_t i, int fallback) {
-      return std::clamp(settings_.ReadInteger(spec.Keys[i], fallback), 0, 255);
+      return std::clamp(settings_.ReadInteger(def.Keys[i], fallback), 0, 255);
     };
-    view_.ShowSwatch(spec.Name,
-                     Rgb{component(0, spec.Default.Red), component(1, spec.Default.Green),
-                         component(2, spec.Default.Blue)});
+    view_.ShowSwatch(def.Name, Rgb{component(0, def.Default.Red), component(1, def.Default.Green),
+                                   component(2, def.Default.Blue)});
   }
 }
 
 void TParametersForm::ApplyTexts() {
-  for (const SliderSpec& spec : ParameterSliders())
-    ShowSliderLabel(spec);
-  for (const CheckSpec& spec : ParameterChecks())
-    view_.ShowCaption(spec.Name, Text(spec.Label));
+  for (const SliderDef& def : ParameterSliders())
+    ShowSliderLabel(def);
+  for (const CheckDef& def : ParameterChecks())
+    view_.ShowCaption(def.Name, Text(def.Label));
   view_.ShowCaption(kAutostartBox, Text(TextId::AutoStart));
   view_.ShowLabel("CheckBox4", Text(TextId::ReactToChange));
-  for (const RadioPairSpec& spec : ParameterRadioPairs()) {
+  for (const RadioPairDef& def : ParameterRadioPairs()) {
     for (size_t i = 0; i < 2; ++i) {
       const std::string caption =
-          spec.Labels[i] ? Text(*spec.Labels[i]) : std::string(spec.FixedLabels[i]);
-      view_.ShowCaption(spec.Names[i], caption);
+          def.Labels[i] ? Text(*def.Labels[i]) : std::string(def.FixedLabels[i]);
+      view_.ShowCaption(def.Names[i], caption);
     }
-    if (spec.Section)
-      view_.ShowLabel(spec.Names[0], Text(*spec.Section));
+    if (def.Section)
+      view_.ShowLabel(def.Names[0], Text(*def.Section));
   }
-  for (const SwatchSpec& spec : ParameterSwatches())
-    view_.ShowLabel(spec.Name, Text(spec.Label));
+  for (const SwatchDef& def : ParameterSwatches())
+    view_.ShowLabel(def.Name, Text(def.Label));
   view_.ShowLabel(kLanguageList, Text(TextId::Languages));
   for (int row = 0; row < static_cast<int>(kSoundEvents.size()); ++row)
     view_.ShowCaption("CheckBox" + std::to_string(13 + row),
@@ -115,7 +114,7 @@ void TParametersForm::ApplyTexts() {
   // click.
   view_.ShowGroupCaptions(TextOr(languages_, TextId::Icons, "Icons"),
                           TextOr(languages_, TextId::Other, "Other"));
-  for (const PageSpec& page : ParameterPages())
+  for (const PageDef& page : ParameterPages())
     view_.ShowHeading(page.Page, TextOr(languages_, page.Caption, page.Fallback));
   view_.ShowCaption("Button3", TextOr(languages_, TextId::Apply, "Apply"));
   view_.ShowCaption("Button6", TextOr(languages_, TextId::Read, "Read"));
@@ -124,62 +123,62 @@ void TParametersForm::ApplyTexts() {
 }
 
 void TParametersForm::SliderMoved(std::string_view slider, int position) {
-  if (const SliderSpec* spec = FindSlider(slider))
-    SetSlider(*spec, position);
+  if (const SliderDef* def = FindSlider(slider))
+    SetSlider(*def, position);
 }
 
 void TParametersForm::CheckClicked(std::string_view box, bool checked) {
-  if (const CheckSpec* spec = FindCheck(box))
-    SetCheck(*spec, checked);
+  if (const CheckDef* def = FindCheck(box))
+    SetCheck(*def, checked);
 }
 
 void TParametersForm::RadioChosen(std::string_view key, int chosen) {
-  if (const RadioPairSpec* spec = FindRadioPair(key))
-    SetRadio(*spec, chosen);
+  if (const RadioPairDef* def = FindRadioPair(key))
+    SetRadio(*def, chosen);
 }
 
 void TParametersForm::SwatchChosen(std::string_view swatch, Rgb colour) {
-  const SwatchSpec* spec = FindSwatch(swatch);
-  if (spec == nullptr)
+  const SwatchDef* def = FindSwatch(swatch);
+  if (def == nullptr)
     return;
-  view_.ShowSwatch(spec->Name, colour);
-  settings_.WriteInteger(spec->Keys[0], colour.Red);
-  settings_.WriteInteger(spec->Keys[1], colour.Green);
-  settings_.WriteInteger(spec->Keys[2], colour.Blue);
+  view_.ShowSwatch(def->Name, colour);
+  settings_.WriteInteger(def->Keys[0], colour.Red);
+  settings_.WriteInteger(def->Keys[1], colour.Green);
+  settings_.WriteInteger(def->Keys[2], colour.Blue);
 }
 
 int TParametersForm::SliderPosition(std::string_view slider) const {
   const auto found = sliders_.find(slider);
   if (found != sliders_.end())
     return found->second;
-  const SliderSpec* spec = FindSlider(slider);
-  return spec != nullptr ? spec->Min : 0;
+  const SliderDef* def = FindSlider(slider);
+  return def != nullptr ? def->Min : 0;
 }
 
 SliderRange TParametersForm::RangeOf(std::string_view slider) const {
   const auto found = ranges_.find(slider);
   if (found != ranges_.end())
     return found->second;
-  const SliderSpec* spec = FindSlider(slider);
-  return spec != nullptr ? SliderRange{spec->Min, spec->Max} : SliderRange{0, 0};
+  const SliderDef* def = FindSlider(slider);
+  return def != nullptr ? SliderRange{def->Min, def->Max} : SliderRange{0, 0};
 }
 
-void TParametersForm::SetSlider(const SliderSpec& spec, int position) {
-  const SliderRange range = RangeOf(spec.Name);
+void TParametersForm::SetSlider(const SliderDef& def, int position) {
+  const SliderRange range = RangeOf(def.Name);
   position = std::clamp(position, range.Min, range.Max);
-  const auto shown = sliders_.find(spec.Name);
+  const auto shown = sliders_.find(def.Name);
   if (shown != sliders_.end() && shown->second == position)
     return;
-  sliders_[spec.Name] = position;
-  view_.ShowSliderPosition(spec.Name, position);
-  OnSlider(spec);
+  sliders_[def.Name] = position;
+  view_.ShowSliderPosition(def.Name, position);
+  OnSlider(def);
 }
 
-void TParametersForm::OnSlider(const SliderSpec& spec) {
-  const int position = sliders_[spec.Name];
-  settings_.WriteInteger(spec.Key, StoredFromPosition(spec.Mapping, position));
-  ShowSliderLabel(spec);
-  if (spec.Name != kIconSizeSlider)
+void TParametersForm::OnSlider(const SliderDef& def) {
+  const int position = sliders_[def.Name];
+  settings_.WriteInteger(def.Key, StoredFromPosition(def.Mapping, position));
+  ShowSliderLabel(def);
+  if (def.Name != kIconSizeSlider)
     return;
   // The large size's lower end follows; a large size now below it is
   // raised, and that move is a change of its own.
@@ -191,47 +190,47 @@ void TParametersForm::OnSlider(const SliderSpec& spec) {
     SetSlider(*FindSlider(kLargeIconSlider), range.Min);
 }
 
-void TParametersForm::ShowSliderLabel(const SliderSpec& spec) {
-  const std::string text = Text(spec.Label);
-  view_.ShowLabel(spec.Name, spec.Style == LabelStyle::Pattern
-                                 ? FormatPattern(text, SliderPosition(spec.Name))
-                                 : text);
+void TParametersForm::ShowSliderLabel(const SliderDef& def) {
+  const std::string text = Text(def.Label);
+  view_.ShowLabel(def.Name, def.Style == LabelStyle::Pattern
+                                ? FormatPattern(text, SliderPosition(def.Name))
+                                : text);
 }
 
-void TParametersForm::SetCheck(const CheckSpec& spec, bool checked) {
-  const auto shown = checks_.find(spec.Name);
+void TParametersForm::SetCheck(const CheckDef& def, bool checked) {
+  const auto shown = checks_.find(def.Name);
   if ((shown != checks_.end() ? shown->second : false) == checked)
     return;
-  checks_[spec.Name] = checked;
-  view_.ShowChecked(spec.Name, checked);
-  OnCheck(spec);
+  checks_[def.Name] = checked;
+  view_.ShowChecked(def.Name, checked);
+  OnCheck(def);
 }
 
-void TParametersForm::OnCheck(const CheckSpec& spec) {
-  const bool checked = checks_[spec.Name];
-  if (spec.ChangeKind == 0) {
-    settings_.WriteBool(spec.Key, checked);
+void TParametersForm::OnCheck(const CheckDef& def) {
+  const bool checked = checks_[def.Name];
+  if (def.ChangeKind == 0) {
+    settings_.WriteBool(def.Key, checked);
     return;
   }
-  changeKinds_ = checked ? (changeKinds_ | spec.ChangeKind) : (changeKinds_ & ~spec.ChangeKind);
+  changeKinds_ = checked ? (changeKinds_ | def.ChangeKind) : (changeKinds_ & ~def.ChangeKind);
   settings_.WriteString("changesupport", ChangeKindsToText(changeKinds_));
 }
 
-void TParametersForm::SetRadio(const RadioPairSpec& spec, int chosen) {
-  const auto shown = radios_.find(spec.Key);
+void TParametersForm::SetRadio(const RadioPairDef& def, int chosen) {
+  const auto shown = radios_.find(def.Key);
   if (shown != radios_.end() && shown->second == chosen)
     return;
-  radios_[spec.Key] = chosen;
-  view_.ShowRadio(spec.Key, chosen);
-  OnRadio(spec);
+  radios_[def.Key] = chosen;
+  view_.ShowRadio(def.Key, chosen);
+  OnRadio(def);
 }
 
-void TParametersForm::OnRadio(const RadioPairSpec& spec) {
-  const int chosen = radios_[spec.Key];
-  if (spec.Kind == RadioValue::Boolean)
-    settings_.WriteBool(spec.Key, chosen == 1);
+void TParametersForm::OnRadio(const RadioPairDef& def) {
+  const int chosen = radios_[def.Key];
+  if (def.Kind == RadioValue::Boolean)
+    settings_.WriteBool(def.Key, chosen == 1);
   else
-    settings_.WriteInteger(spec.Key, chosen);
+    settings_.WriteInteger(def.Key, chosen);
 }
 
 std::string TParametersForm::Text(TextId id) const {

@@ -88,13 +88,13 @@ class TParametersForm {
   void FillSwatches();
   // Shows `position` (clamped to the slider's range) and, when that differs
   // from what was shown, runs the slider's handler.
-  void SetSlider(const SliderSpec& spec, int position);
-  void SetCheck(const CheckSpec& spec, bool checked);
-  void SetRadio(const RadioPairSpec& spec, int chosen);
-  void OnSlider(const SliderSpec& spec);
-  void OnCheck(const CheckSpec& spec);
-  void OnRadio(const RadioPairSpec& spec);
-  void ShowSliderLabel(const SliderSpec& spec);
+  void SetSlider(const SliderDef& def, int position);
+  void SetCheck(const CheckDef& def, bool checked);
+  void SetRadio(const RadioPairDef& def, int chosen);
+  void OnSlider(const SliderDef& def);
+  void OnCheck(const CheckDef& def);
+  void OnRadio(const RadioPairDef& def);
+  void ShowSliderLabel(const SliderDef& def);
   std::string Text(TextId id) const;
 
   TSettings& settings_;

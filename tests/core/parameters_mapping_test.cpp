@@ -55,15 +55,15 @@ TEST(ParametersMapping, LargeIconSizeStartsAtTheIconSize) {
 
 TEST(ParametersControls, EveryControlIsNamedOnceAndDefaultsLieInRange) {
   std::set<std::string> names;
-  for (const SliderSpec& s : ParameterSliders()) {
+  for (const SliderDef& s : ParameterSliders()) {
     EXPECT_TRUE(names.insert(std::string(s.Name)).second) << s.Name;
     const int position = PositionFromStored(s.Mapping, s.Default);
     EXPECT_GE(position, s.Min) << s.Name;
     EXPECT_LE(position, s.Max) << s.Name;
   }
-  for (const CheckSpec& c : ParameterChecks())
+  for (const CheckDef& c : ParameterChecks())
     EXPECT_TRUE(names.insert(std::string(c.Name)).second) << c.Name;
-  for (const RadioPairSpec& r : ParameterRadioPairs())
+  for (const RadioPairDef& r : ParameterRadioPairs())
     for (std::string_view name : r.Names)
       EXPECT_TRUE(names.insert(std::string(name)).second) << name;
   EXPECT_EQ(ParameterSliders()[0].Name, kIconSizeSlider);

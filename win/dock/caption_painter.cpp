@@ -75,8 +75,8 @@ void TDockRenderer::DrawCaption() {
   captionRect_.right = captionRect_.left + w;
 
   const PixelView target = ViewOf(IconSurface);
-  const ScaleSpec sizing =
-      SpecFor(captionRect_, target.Width, target.Height, state.CaptionAlpha, 1.0f);
+  const ScaleSizing sizing =
+      SizingFor(captionRect_, target.Width, target.Height, state.CaptionAlpha, 1.0f);
   scaler_.Scale(bubble, sizing, captionPixels_);
   const PixelView pixels{captionPixels_.data(), sizing.PartWidth(), sizing.PartHeight(),
                          sizing.PartWidth()};

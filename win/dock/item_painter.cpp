@@ -87,7 +87,7 @@ void TDockRenderer::EraseColumnOf(const TDock* item) {
 void TDockRenderer::DrawPicture(TScaledPicture& kept, const TGdipBitmap& picture, const RECT& box,
                                 uint8_t alpha, float brightness) {
   const PixelView target = ViewOf(IconSurface);
-  const ScaleSpec sizing = SpecFor(box, target.Width, target.Height, alpha, brightness);
+  const ScaleSizing sizing = SizingFor(box, target.Width, target.Height, alpha, brightness);
   LayOver(kept.Of(picture, sizing, scaler_), target, box.left + sizing.PartLeft,
           box.top + sizing.PartTop);
   dirty_.Add(box);

@@ -114,9 +114,9 @@ uint32_t OutOf256(double fraction) {
 
 }  // namespace
 
-ScaleSpec SpecFor(const RECT& box, int targetWidth, int targetHeight, uint8_t alpha,
-                  float brightness) {
-  ScaleSpec sizing;
+ScaleSizing SizingFor(const RECT& box, int targetWidth, int targetHeight, uint8_t alpha,
+                      float brightness) {
+  ScaleSizing sizing;
   sizing.BoxWidth = box.right - box.left;
   sizing.BoxHeight = box.bottom - box.top;
   sizing.Alpha = alpha;
@@ -167,7 +167,7 @@ void TPictureScaler::ScaleRows(const PixelView& source, const ScaleFilter& acros
   }
 }
 
-void TPictureScaler::Scale(const PixelView& source, const ScaleSpec& sizing,
+void TPictureScaler::Scale(const PixelView& source, const ScaleSizing& sizing,
                            std::vector<uint32_t>& out) {
   out.clear();
   if (source.Top == nullptr || source.Width <= 0 || source.Height <= 0 || sizing.Empty())
@@ -236,7 +236,7 @@ void ScaleOver(const PixelView& source, const PixelView& target, const RECT& box
                float brightness) {
   if (target.Top == nullptr)
     return;
-  const ScaleSpec sizing = SpecFor(box, target.Width, target.Height, alpha, brightness);
+  const ScaleSizing sizing = SizingFor(box, target.Width, target.Height, alpha, brightness);
   TPictureScaler scaler;
   std::vector<uint32_t> scaled;
   scaler.Scale(source, sizing, scaled);

@@ -29,7 +29,7 @@ struct PixelView {
 // the part from (PartLeft, PartTop) to (PartRight, PartBottom), in box
 // coordinates, is wanted; colours times Brightness (0..1), everything times
 // Alpha / 255, as GDI+'s colour matrix would.
-struct ScaleSpec {
+struct ScaleSizing {
   int BoxWidth = 0;
   int BoxHeight = 0;
   int PartLeft = 0;
@@ -42,13 +42,13 @@ struct ScaleSpec {
   int PartWidth() const { return PartRight - PartLeft; }
   int PartHeight() const { return PartBottom - PartTop; }
   bool Empty() const { return PartWidth() <= 0 || PartHeight() <= 0 || Alpha == 0; }
-  bool operator==(const ScaleSpec&) const = default;
+  bool operator==(const ScaleSizing&) const = default;
 };
 
 // The sizing for drawing into `box` of a target of the given size: the part
 // is what of the box lies on the target.
-ScaleSpec SpecFor(const RECT& box, int targetWidth, int targetHeight, uint8_t alpha,
-                  float brightness);
+ScaleSizing SizingFor(const RECT& box, int targetWidth, int targetHeight, uint8_t alpha,
+                      float brightness);
 
 // The taps of every output of a line of `dstLength` pixels scaled from
 // `srcLength`: output i weighs Count[i] source pixels starting at First[i]
@@ -75,7 +75,7 @@ class TPictureScaler {
   // The part of `source` per `sizing`, premultiplied, part width x part
   // height pixels top row first, into `out`. An empty source or sizing gives
   // nothing.
-  void Scale(const PixelView& source, const ScaleSpec& sizing, std::vector<uint32_t>& out);
+  void Scale(const PixelView& source, const ScaleSizing& sizing, std::vector<uint32_t>& out);
 
  private:
   const ScaleFilter& FilterFor(int srcLength, int dstLength);

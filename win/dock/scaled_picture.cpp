@@ -4,12 +4,12 @@
 
 namespace qv::win {
 
-bool TScaledPicture::Holds(const TGdipBitmap& picture, const ScaleSpec& sizing) const {
+bool TScaledPicture::Holds(const TGdipBitmap& picture, const ScaleSizing& sizing) const {
   return picture_ == &picture && image_ == picture.Handle() && width_ == picture.Width() &&
-         height_ == picture.Height() && spec_ == sizing;
+         height_ == picture.Height() && sizing_ == sizing;
 }
 
-PixelView TScaledPicture::Of(const TGdipBitmap& picture, const ScaleSpec& sizing,
+PixelView TScaledPicture::Of(const TGdipBitmap& picture, const ScaleSizing& sizing,
                              TPictureScaler& scaler) {
   if (!Holds(picture, sizing)) {
     const PremultipliedPixels source(picture);
@@ -19,7 +19,7 @@ PixelView TScaledPicture::Of(const TGdipBitmap& picture, const ScaleSpec& sizing
     image_ = picture.Handle();
     width_ = picture.Width();
     height_ = picture.Height();
-    spec_ = sizing;
+    sizing_ = sizing;
   }
   if (pixels_.empty())
     return {};

@@ -19,16 +19,16 @@ class TScaledPicture {
  public:
   // The picture per sizing, scaled anew only when the picture or the sizing
   // differs from the last call. Empty when there is nothing to draw.
-  PixelView Of(const TGdipBitmap& picture, const ScaleSpec& sizing, TPictureScaler& scaler);
+  PixelView Of(const TGdipBitmap& picture, const ScaleSizing& sizing, TPictureScaler& scaler);
 
  private:
-  bool Holds(const TGdipBitmap& picture, const ScaleSpec& sizing) const;
+  bool Holds(const TGdipBitmap& picture, const ScaleSizing& sizing) const;
 
   const TGdipBitmap* picture_ = nullptr;
   Gdiplus::GpBitmap* image_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  ScaleSpec spec_;
+  ScaleSizing sizing_;
   std::vector<uint32_t> pixels_;
 };
 

@@ -65,7 +65,7 @@ void TfrmParameters::OnClicked(const ControlPlace& place, HWND control) {
       }
       return;
     case ControlKind::Radio:
-      for (const RadioPairSpec& pair : ParameterRadioPairs())
+      for (const RadioPairDef& pair : ParameterRadioPairs())
         for (int i = 0; i < 2; ++i)
           if (pair.Names[i] == name && checked)
             form_.RadioChosen(pair.Key, i);

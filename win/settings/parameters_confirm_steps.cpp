@@ -54,9 +54,9 @@ int TfrmParameters::MaxGridItemsPosition() {
 
 std::array<std::string, 4> TfrmParameters::FileTypeBoxes() {
   std::array<std::string, 4> lists;
-  const auto specs = ParameterFileTypes();
+  const auto defs = ParameterFileTypes();
   for (size_t i = 0; i < lists.size(); ++i)
-    lists[i] = TextOf(specs[i].Name);
+    lists[i] = TextOf(defs[i].Name);
   return lists;
 }
 

@@ -21,7 +21,7 @@ DWORD StyleOf(const ControlPlace& place) {
   // Every control starts a group of its own except a pair's second radio
   // button, so the arrow keys move only inside a pair.
   bool secondRadio = false;
-  for (const RadioPairSpec& pair : ParameterRadioPairs())
+  for (const RadioPairDef& pair : ParameterRadioPairs())
     secondRadio = secondRadio || pair.Names[1] == place.Name;
   const DWORD base = WS_CHILD | WS_VISIBLE | (secondRadio ? 0 : WS_GROUP);
   switch (place.Kind) {
@@ -151,10 +151,10 @@ void TfrmParameters::CreateControls() {
     controls_[layout[i].Name] = control;
     places_[control] = &layout[i];
   }
-  for (const SliderSpec& spec : ParameterSliders()) {
-    HWND slider = Control(spec.Name);
-    ::SendMessageW(slider, TBM_SETRANGEMIN, FALSE, spec.Min);
-    ::SendMessageW(slider, TBM_SETRANGEMAX, TRUE, spec.Max);
+  for (const SliderDef& def : ParameterSliders()) {
+    HWND slider = Control(def.Name);
+    ::SendMessageW(slider, TBM_SETRANGEMIN, FALSE, def.Min);
+    ::SendMessageW(slider, TBM_SETRANGEMAX, TRUE, def.Max);
   }
   ::SetWindowSubclass(Control("Label32"), &TfrmParameters::LinkProcedure, 1,
                       reinterpret_cast<DWORD_PTR>(this));

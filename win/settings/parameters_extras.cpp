@@ -150,9 +150,9 @@ void TfrmParameters::OpenHelp() const {
 
 void TfrmParameters::ReadFileTypes() {
   std::array<std::string, 4> lists;
-  const auto specs = ParameterFileTypes();
+  const auto defs = ParameterFileTypes();
   for (size_t i = 0; i < lists.size(); ++i)
-    lists[i] = services_.Settings.ReadString(specs[i].Key, specs[i].Default);
+    lists[i] = services_.Settings.ReadString(defs[i].Key, defs[i].Default);
   ShowFileTypes(lists);
 }
 

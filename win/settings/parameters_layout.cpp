@@ -115,10 +115,10 @@ void SoundsPage(std::vector<ControlPlace>& out) {
 void FileTypesPage(std::vector<ControlPlace>& out) {
   AddHeading(out, P::FileTypes);
   int y = 44;
-  for (const FileTypeSpec& spec : ParameterFileTypes()) {
+  for (const FileTypeDef& def : ParameterFileTypes()) {
     out.push_back(
-        {LabelOf(spec.Name), P::FileTypes, K::Text, 16, y, 468, 16, std::string(spec.Label)});
-    out.push_back({std::string(spec.Name), P::FileTypes, K::Edit, 16, y + 18, 468, 22, ""});
+        {LabelOf(def.Name), P::FileTypes, K::Text, 16, y, 468, 16, std::string(def.Label)});
+    out.push_back({std::string(def.Name), P::FileTypes, K::Edit, 16, y + 18, 468, 22, ""});
     y += 52;
   }
   out.push_back({"Button6", P::FileTypes, K::Button, 16, y + 4, 100, 26, ""});

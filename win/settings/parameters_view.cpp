@@ -24,9 +24,9 @@ void TfrmParameters::SetTextOf(std::string_view control, const std::string& text
 }
 
 void TfrmParameters::ShowFileTypes(const std::array<std::string, 4>& lists) {
-  const auto specs = ParameterFileTypes();
+  const auto defs = ParameterFileTypes();
   for (size_t i = 0; i < lists.size(); ++i)
-    SetTextOf(specs[i].Name, lists[i]);
+    SetTextOf(defs[i].Name, lists[i]);
 }
 
 void TfrmParameters::ShowSliderRange(std::string_view slider, SliderRange range) {
@@ -44,7 +44,7 @@ void TfrmParameters::ShowChecked(std::string_view box, bool checked) {
 }
 
 void TfrmParameters::ShowRadio(std::string_view key, int chosen) {
-  const RadioPairSpec* pair = FindRadioPair(key);
+  const RadioPairDef* pair = FindRadioPair(key);
   if (pair == nullptr)
     return;
   for (int i = 0; i < 2; ++i)

@@ -153,7 +153,7 @@ void TfrmStack::BuildEntryImage(TStack& entry) {
 // half a millisecond for each under Wine.
 void TfrmStack::ScaleInto(TGdipBitmap& display, const TGdipBitmap& source) {
   const RECT box{0, 0, display.Width(), display.Height()};
-  const win::ScaleSpec sizing = win::SpecFor(box, display.Width(), display.Height(), 255, 1.0f);
+  const win::ScaleSizing sizing = win::SizingFor(box, display.Width(), display.Height(), 255, 1.0f);
   if (sizing.Empty())
     return;
   const win::PixelView scaled = scaled_.Of(source, sizing, scaler_);
@@ -233,7 +233,8 @@ void TfrmStack::DrawGridEntry(TStack& entry, int32_t index, bool erase) {
 void TfrmStack::DrawScaled(const TGdipBitmap& picture, const RECT& box, uint8_t alpha,
                            float brightness) {
   const win::PixelView target = win::ViewOf(Surface);
-  const win::ScaleSpec sizing = win::SpecFor(box, target.Width, target.Height, alpha, brightness);
+  const win::ScaleSizing sizing =
+      win::SizingFor(box, target.Width, target.Height, alpha, brightness);
   if (sizing.Empty())
     return;
   win::LayOver(scaled_.Of(picture, sizing, scaler_), target, box.left + sizing.PartLeft,
