@@ -127,12 +127,9 @@ stack_rect() { qvctl stacks | head -1; }
 # The screen inside the stack window stays the same for a moment: it is
 # drawn and its animation is over.
 stack_settled() {
-  local left top width height a b
+  local left top width height
   read -r left top width height <<<"$(stack_rect)" || return 1
-  screenshot "$WORK/s1.ppm" && sleep 0.2 && screenshot "$WORK/s2.ppm" || return 1
-  a=$(screen_mean "$WORK/s1.ppm" "$left" "$top" "$width" "$height")
-  b=$(screen_mean "$WORK/s2.ppm" "$left" "$top" "$width" "$height")
-  [ "$a" = "$b" ] && STACK_MEAN=$b
+  region_still "$left" "$top" "$width" "$height"
 }
 
 # Adding to an "Other" stack whose window is open shows the entry in the
@@ -145,7 +142,7 @@ case_open_other_stack_shows_new_entry() {
   glide_pointer 960 900 "$(slot_x 7 5)" 1040 10
   xdotool click 1
   wait_for 10 stack_shown && wait_for 10 stack_settled || fail "the Other stack did not open"
-  before=$STACK_MEAN
+  before=$STILL_MEAN
   rect_before=$(stack_rect)
   expect_answer "answer 0 mode 1" 1 "$(winpath "$WORK/notes/c note.txt")"
   grown() { [ "$(stack_rect)" != "$rect_before" ]; }

@@ -116,12 +116,7 @@ stack_shown() { qvctl stacks >/dev/null; }
 no_stack_shown() { ! qvctl stacks >/dev/null; }
 read_stack() { read -r STACK_LEFT STACK_TOP STACK_WIDTH STACK_HEIGHT <<<"$(qvctl stacks | head -1)"; }
 stack_settled() {
-  local a b
-  read_stack || return 1
-  screenshot "$WORK/s1.ppm" && sleep 0.2 && screenshot "$WORK/s2.ppm" || return 1
-  a=$(screen_mean "$WORK/s1.ppm" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")
-  b=$(screen_mean "$WORK/s2.ppm" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")
-  [ "$a" = "$b" ]
+  read_stack && region_still "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT"
 }
 
 # The first entry of the hand-made stack gets a new caption through its
@@ -130,7 +125,7 @@ case_edit_stack_entry_caption() {
   xdotool mousemove "$(icon_x 1)" 1040 click 1
   wait_for 10 stack_shown && wait_for 10 stack_settled || fail "the stack did not open"
   local shown_before="$WORK/entry-before.ppm"
-  cp "$WORK/s2.ppm" "$shown_before"
+  cp "$WORK/still2.ppm" "$shown_before"
   # The first cell of the grid.
   local x=$((STACK_LEFT + STACK_WIDTH / 4)) y=$((STACK_TOP + STACK_HEIGHT / 2))
   xdotool mousemove "$x" "$y" click 3
@@ -149,8 +144,8 @@ case_edit_stack_entry_caption() {
   stack_shown || fail "the stack closed while its entry was edited"
   redrawn() {
     xdotool mousemove "$STACK_LEFT" $((STACK_TOP - 30))
-    stack_settled && [ "$(screen_mean "$WORK/s2.ppm" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")" != \
-      "$(screen_mean "$shown_before" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")" ]
+    stack_settled &&
+      [ "$STILL_MEAN" != "$(screen_mean "$shown_before" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")" ]
   }
   wait_for 10 redrawn || fail "the stack window still shows the old caption"
   xdotool mousemove 200 200 click 1

@@ -125,6 +125,17 @@ screenshot() { import -window root -depth 8 "ppm:$1"; }
 screen_changed() { python3 "$QV_ROOT/tests/e2e/screen.py" changed "$@"; }
 screen_mean() { python3 "$QV_ROOT/tests/e2e/screen.py" mean "$@"; }
 
+# True when the rectangle looks the same in two pictures a moment apart:
+# whatever moved there has stopped. The second picture stays in
+# $WORK/still2.ppm and its mean in STILL_MEAN, for the caller to look at.
+region_still() { # LEFT TOP WIDTH HEIGHT
+  local a
+  screenshot "$WORK/still1.ppm" && sleep 0.2 && screenshot "$WORK/still2.ppm" || return 1
+  a=$(screen_mean "$WORK/still1.ppm" "$@")
+  STILL_MEAN=$(screen_mean "$WORK/still2.ppm" "$@")
+  [ "$a" = "$STILL_MEAN" ]
+}
+
 # A small dock for the interaction tests: the marker program (which writes
 # $WORK/marker.txt when started), a folder, a second program and another
 # folder. With the default skin and options the slots are 50 px wide from

@@ -54,23 +54,17 @@ more_menus_shown() { [ "$(shown_menus | wc -l)" -gt "$MENUS_BEFORE" ]; }
 # moment apart: it has followed the pointer there (magnification, the leave
 # fade), so a click hits what the screen shows under it.
 dock_still_around() { # X
-  local left=$(($1 - 150)) a b
+  local left=$(($1 - 150))
   [ "$left" -ge 0 ] || left=0
-  screenshot "$WORK/around1.ppm" && sleep 0.15 && screenshot "$WORK/around2.ppm" || return 1
-  a=$(screen_mean "$WORK/around1.ppm" "$left" 960 300 120)
-  b=$(screen_mean "$WORK/around2.ppm" "$left" 960 300 120)
-  [ "$a" = "$b" ]
+  region_still "$left" 960 300 120
 }
 
 # True when slots FIRST..FIRST+COUNT-1 of a dock of N items look the same
 # in two pictures a moment apart: an item added or removed has finished
 # moving the others.
 slots_still() { # N FIRST COUNT
-  local x=$(($(slot0_of "$1") + $2 * SLOT_WIDTH)) a b
-  screenshot "$WORK/still1.ppm" && sleep 0.2 && screenshot "$WORK/still2.ppm" || return 1
-  a=$(screen_mean "$WORK/still1.ppm" "$x" 990 $(($3 * SLOT_WIDTH)) 85)
-  b=$(screen_mean "$WORK/still2.ppm" "$x" 990 $(($3 * SLOT_WIDTH)) 85)
-  [ "$a" = "$b" ] && icon_drawn_at $((x + SLOT_WIDTH / 2))
+  local x=$(($(slot0_of "$1") + $2 * SLOT_WIDTH))
+  region_still "$x" 990 $(($3 * SLOT_WIDTH)) 85 && icon_drawn_at $((x + SLOT_WIDTH / 2))
 }
 
 # True when an icon is drawn at rest around screen x X.

@@ -49,9 +49,7 @@ case_held_picture_entry() {
   wait_for 10 stack_open || fail "the stack did not open"
   local left top width height
   read -r left top width height <<<"$(qvctl stacks | head -1)"
-  sleep_settled() { screenshot "$WORK/s1.ppm" && sleep 0.2 && screenshot "$WORK/s2.ppm" &&
-    [ "$(screen_mean "$WORK/s1.ppm" "$left" "$top" "$width" "$height")" = "$(screen_mean "$WORK/s2.ppm" "$left" "$top" "$width" "$height")" ]; }
-  wait_for 10 sleep_settled || fail "the stack kept moving"
+  wait_for 10 region_still "$left" "$top" "$width" "$height" || fail "the stack kept moving"
   # The grid's second cell: the red picture (the entries go by name).
   # Two entries: two cells side by side inside a 10-pixel border.
   local cell=$(((width - 20) / 2))

@@ -36,12 +36,7 @@ read_stack() { read -r STACK_LEFT STACK_TOP STACK_WIDTH STACK_HEIGHT <<<"$(qvctl
 # Waits until the screen stops changing inside the stack window: the
 # opening animation is over.
 stack_settled() {
-  local a b
-  read_stack || return 1
-  screenshot "$WORK/s1.ppm" && sleep 0.2 && screenshot "$WORK/s2.ppm" || return 1
-  a=$(screen_mean "$WORK/s1.ppm" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")
-  b=$(screen_mean "$WORK/s2.ppm" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")
-  [ "$a" = "$b" ]
+  read_stack && region_still "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT"
 }
 
 open_stack() { # INDEX
@@ -63,7 +58,7 @@ keep_screenshot() { # NAME
   local left=$((STACK_LEFT - 40)) top=$((STACK_TOP - 20))
   [ "$left" -ge 0 ] || left=0
   [ "$top" -ge 0 ] || top=0
-  convert "$WORK/s2.ppm" -crop "$((STACK_WIDTH + 80))x$((1080 - top))+$left+$top" +repage "$WORK/$1.png"
+  convert "$WORK/still2.ppm" -crop "$((STACK_WIDTH + 80))x$((1080 - top))+$left+$top" +repage "$WORK/$1.png"
 }
 
 case_fan_of_pictures() {
@@ -71,7 +66,7 @@ case_fan_of_pictures() {
   # The fan rises above the dock.
   [ $((STACK_TOP + STACK_HEIGHT)) -le 1080 ] && [ "$STACK_TOP" -lt 900 ] ||
     fail "the fan stands at $STACK_TOP, $STACK_HEIGHT tall"
-  [ "$(screen_changed "$WORK/s2.ppm" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" $((STACK_HEIGHT - 80)))" -ge 2000 ] ||
+  [ "$(screen_changed "$WORK/still2.ppm" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" $((STACK_HEIGHT - 80)))" -ge 2000 ] ||
     fail "the fan shows no pictures"
   keep_screenshot stack-fan
   # A second click on the item closes it.

@@ -129,12 +129,12 @@ void TfrmKelvDock::EndConfirm(bool refillFolderStacks) {
   PlaceWindowsAsAtStart();
   Relayout(Recompose::All, Repaint::All);
   ApplyPanelStep(panelSlide_.ShowAtOnce(DockShownTop(MakeLayoutInput(renderContext_))));
+  // Each refill recomposes its own stack; the slots keep their places.
   if (refillFolderStacks) {
     for (TDock* item = items_.First(); item != nullptr; item = item->Next) {
       if (item->IsStack && item->StackIsFolder)
         RefillFolderStack(*item);
     }
-    Relayout(Recompose::All, Repaint::All);
   }
   ShowBothWindows();
 }
