@@ -36,8 +36,7 @@ double ThreadCpuMs() {
   FILETIME user;
   ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
   const auto ms = [](FILETIME t) {
-    return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) |
-                               t.dwLowDateTime) /
+    return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) /
            10000.0;
   };
   return ms(kernel) + ms(user);
@@ -61,7 +60,7 @@ void ListProcesses() {
 void ListOnceASecond(int seconds) {
   const UINT_PTR timer = ::SetTimer(nullptr, 0, 1000, nullptr);
   MSG message;
-  for (int ticks = 0; ticks < seconds && ::GetMessageW(&message, nullptr, 0, 0) > 0;) {
+  for (int ticks = 0; ticks<seconds&& ::GetMessageW(&message, nullptr, 0, 0)> 0;) {
     if (message.message == WM_TIMER) {
       ListProcesses();
       ++ticks;
@@ -90,9 +89,8 @@ int main(int argc, char** argv) {
   double pollMs = 0;
   for (int done = 0; done < polls; done += kRound) {
     Spend(kRound, listingMs, ListProcesses);
-    Spend(kRound, pollMs, [&] {
-      list.Update(lister.List(), qv::PollKind::Compare, qv::Listening::Yes);
-    });
+    Spend(kRound, pollMs,
+          [&] { list.Update(lister.List(), qv::PollKind::Compare, qv::Listening::Yes); });
   }
   const int rounds = (polls + kRound - 1) / kRound;
   const double listing = listingMs / (rounds * kRound);
