@@ -33,9 +33,12 @@ for i in 0 2; do
   ! wait_for 2 stack_shown || fail "the empty stack $i opened a window"
   process_alive "$DOCK_PID" || fail "the dock ended on the empty stack $i"
 done
+# The size comes from the same look that found the window: a second look
+# could miss a window that has just gone and blame its size.
+stack_size() { read -r _ _ width height < <(qvctl stacks | head -1) && [ -n "$height" ]; }
 xdotool mousemove "$(x 1)" 1040 click 1
-wait_for 10 stack_shown || fail "the stack of non-ANSI names did not open"
-read -r _ _ width height <<<"$(qvctl stacks | head -1)"
+wait_for 10 stack_size ||
+  fail "the stack of non-ANSI names did not open (foreground: $(qvctl foreground))"
 [ "$width" -gt 100 ] && [ "$height" -gt 100 ] || fail "its window is $width x $height"
 process_alive "$DOCK_PID" || fail "the dock ended"
 echo "stacks over bad input: ok"
