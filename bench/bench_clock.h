@@ -13,4 +13,10 @@ inline double NowMs() {
   return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
+// A processor time the system reports in 100 ns units, in milliseconds.
+inline double FileTimeMs(FILETIME t) {
+  return static_cast<double>(ULARGE_INTEGER{{t.dwLowDateTime, t.dwHighDateTime}}.QuadPart) /
+         10000.0;
+}
+
 }  // namespace qv::bench

@@ -28,6 +28,7 @@ constexpr int kBandWidth = 300;
 constexpr int kFrames = 120;
 constexpr int kWidths[] = {400, 700, 1000, 1400, 1920};
 
+using qv::bench::FileTimeMs;
 using qv::bench::NowMs;
 
 // CPU time of this process (all threads), in milliseconds.
@@ -37,11 +38,7 @@ double CpuMs() {
   FILETIME kernel;
   FILETIME user;
   ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
-  const auto ms = [](FILETIME t) {
-    return static_cast<double>(ULARGE_INTEGER{{t.dwLowDateTime, t.dwHighDateTime}}.QuadPart) /
-           10000.0;
-  };
-  return ms(kernel) + ms(user);
+  return FileTimeMs(kernel) + FileTimeMs(user);
 }
 
 void PumpMessages() {

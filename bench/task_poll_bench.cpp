@@ -22,11 +22,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/bench_clock.h"
 #include "core/tasks/task_list.h"
 #include "win/tasks/process_list.h"
 #include "win/tasks/same_path.h"
 
 namespace {
+
+using qv::bench::FileTimeMs;
 
 // Processor time of this thread, in milliseconds.
 double ThreadCpuMs() {
@@ -35,11 +38,7 @@ double ThreadCpuMs() {
   FILETIME kernel;
   FILETIME user;
   ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
-  const auto ms = [](FILETIME t) {
-    return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) /
-           10000.0;
-  };
-  return ms(kernel) + ms(user);
+  return FileTimeMs(kernel) + FileTimeMs(user);
 }
 
 // Processor time of `calls` calls, added to `total`.
