@@ -19,4 +19,16 @@ inline double FileTimeMs(FILETIME t) {
          10000.0;
 }
 
+// Kernel and user time together, in milliseconds, of the process or thread
+// `of`, as GetProcessTimes or GetThreadTimes report it.
+using TimesReader = BOOL(WINAPI*)(HANDLE, LPFILETIME, LPFILETIME, LPFILETIME, LPFILETIME);
+inline double CpuMs(TimesReader times, HANDLE of) {
+  FILETIME created;
+  FILETIME exited;
+  FILETIME kernel;
+  FILETIME user;
+  times(of, &created, &exited, &kernel, &user);
+  return FileTimeMs(kernel) + FileTimeMs(user);
+}
+
 }  // namespace qv::bench

@@ -28,17 +28,11 @@ constexpr int kBandWidth = 300;
 constexpr int kFrames = 120;
 constexpr int kWidths[] = {400, 700, 1000, 1400, 1920};
 
-using qv::bench::FileTimeMs;
 using qv::bench::NowMs;
 
 // CPU time of this process (all threads), in milliseconds.
 double CpuMs() {
-  FILETIME created;
-  FILETIME exited;
-  FILETIME kernel;
-  FILETIME user;
-  ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
-  return FileTimeMs(kernel) + FileTimeMs(user);
+  return qv::bench::CpuMs(::GetProcessTimes, ::GetCurrentProcess());
 }
 
 void PumpMessages() {

@@ -29,16 +29,9 @@
 
 namespace {
 
-using qv::bench::FileTimeMs;
-
 // Processor time of this thread, in milliseconds.
 double ThreadCpuMs() {
-  FILETIME created;
-  FILETIME exited;
-  FILETIME kernel;
-  FILETIME user;
-  ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
-  return FileTimeMs(kernel) + FileTimeMs(user);
+  return qv::bench::CpuMs(::GetThreadTimes, ::GetCurrentThread());
 }
 
 // Processor time of `calls` calls, added to `total`.
