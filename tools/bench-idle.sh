@@ -20,17 +20,7 @@ runs=${2:-3}
 dist=${DIST:-$QV_BUILD/win64/dist/QuorvaneDock}
 qvctl="$QV_BUILD/win64/helpers/qvctl.exe"
 poll_bench="$QV_BUILD/win64/bench/task_poll_bench.exe"
-for f in "$dist/QuorvaneDock.exe" "$qvctl" "$poll_bench"; do
-  [ -f "$f" ] || { echo "missing $f: run tools/build.sh win64" >&2; exit 1; }
-done
-
-work=$(mktemp -d /tmp/qv-idle.XXXXXX)
-start_private_display
-start_wine
-trap 'stop_session; rm -rf "$work"' EXIT
-"$QV_WINE" explorer.exe /desktop=Default,1920x1080 >/dev/null 2>&1 &
-
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
+start_bench_session idle "$dist/QuorvaneDock.exe" "$qvctl" "$poll_bench"
 prog="$work/QuorvaneDock"
 mkdir -p "$prog"
 cp -r "$dist/." "$prog/"

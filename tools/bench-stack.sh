@@ -18,16 +18,7 @@ view=${VIEW:-0}
 dist=$QV_BUILD/win64/dist/QuorvaneDock
 probe=$QV_BUILD/win64/bench/stack_open_probe.exe
 qvctl=$QV_BUILD/win64/helpers/qvctl.exe
-for f in "$dist/QuorvaneDock.exe" "$probe" "$qvctl"; do
-  [ -f "$f" ] || { echo "missing $f: run tools/build.sh win64" >&2; exit 1; }
-done
-
-work=$(mktemp -d /tmp/qv-stack.XXXXXX)
-start_private_display
-start_wine
-trap 'stop_session; rm -rf "$work"' EXIT
-"$QV_WINE" explorer.exe /desktop=Default,1920x1080 >/dev/null 2>&1 &
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
+start_bench_session stack "$dist/QuorvaneDock.exe" "$probe" "$qvctl"
 
 folder="$work/files"
 mkdir -p "$folder"

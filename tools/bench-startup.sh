@@ -21,20 +21,7 @@ dist=${DIST:-$QV_BUILD/win64/dist/QuorvaneDock}
 floor="$QV_BUILD/win64/bench/startup/startup_floor.exe"
 floor_libraries="$QV_BUILD/win64/bench/startup/startup_floor_libraries.exe"
 qvctl="$QV_BUILD/win64/helpers/qvctl.exe"
-for f in "$dist/QuorvaneDock.exe" "$floor" "$floor_libraries" "$qvctl"; do
-  [ -f "$f" ] || { echo "missing $f: run tools/build.sh win64" >&2; exit 1; }
-done
-
-work=$(mktemp -d /tmp/qv-startup.XXXXXX)
-start_private_display
-start_wine
-trap 'stop_session; rm -rf "$work"' EXIT
-# The prefix runs its programs in a virtual desktop (the dock's pointer hook
-# needs one). Started here and kept up, it is what a user's session has:
-# otherwise the first window of every run would wait seconds for a desktop.
-"$QV_WINE" explorer.exe /desktop=Default,1920x1080 >/dev/null 2>&1 &
-
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
+start_bench_session startup "$dist/QuorvaneDock.exe" "$floor" "$floor_libraries" "$qvctl"
 
 # The same files for every dock: pictures (thumbnails from the worker), text
 # documents and a shortcut (shell icons).
