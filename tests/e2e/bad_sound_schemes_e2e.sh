@@ -28,7 +28,7 @@ for scheme in Garbage Empty Missing; do
   menu_gone() { ! qvctl menus >/dev/null; }
   wait_for 10 menu_gone || fail "the menu stayed open"
   rm -f "$WORK/marker.txt"
-  xdotool mousemove "$(slot_centre 0)" 1040 click 1
+  move_and_click "$(slot_centre 0)" 1040
   wait_for 10 test -f "$WORK/marker.txt" || fail "the click started nothing with the $scheme scheme"
   process_alive "$DOCK_PID" || fail "the dock ended with the $scheme scheme"
   qvctl ping || fail "the dock did not answer with the $scheme scheme"

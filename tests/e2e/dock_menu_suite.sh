@@ -39,7 +39,7 @@ case_right_click_shows_menu() {
 
 case_click_outside_closes_menu() {
   right_click_icon 4 1 || fail "no menu after a right click on an icon"
-  xdotool mousemove 960 300 click 1
+  move_and_click 960 300
   wait_for 5 no_menu_shown || fail "a click outside left the menu open"
   echo "a click outside closes the menu: ok"
 }
@@ -50,7 +50,7 @@ case_right_click_during_drag() {
   local x0 x1
   x0=$(($(slot0_of 4) + SLOT_WIDTH / 2))
   x1=$((x0 + SLOT_WIDTH))
-  xdotool mousemove "$x0" 1040 mousedown 1
+  move_and_press "$x0" 1040
   glide_pointer "$x0" 1040 "$x1" 1040 5
   xdotool click 3
   wait_for 10 menu_shown || fail "no menu during the drag"
@@ -67,7 +67,7 @@ case_remove_item() {
   right_click_icon 4 3 || fail "no menu on the last icon"
   read_top_menu
   # A folder's menu: Add, -, Edit, Remove from dock, watching, -, Exit.
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 3)" click 1
+  move_and_click $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 3)"
   gone() { ! grep -q '<Caption>Users</Caption>' "$PROG/DockItems.xml"; }
   wait_for 10 gone || fail "DockItems.xml still holds the removed item"
   grep -q '<Caption>Notepad</Caption>' "$PROG/DockItems.xml" || fail "another item went too"
@@ -88,7 +88,7 @@ case_add_separator() {
   read_top_menu
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open its sub-menu"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 2)" click 1
+  move_and_click $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 2)"
   added() { grep -A1 '<Item3>' "$PROG/DockItems.xml" | grep -q IsBreak; }
   wait_for 10 added || fail "no separator after the second item in DockItems.xml"
   wait_for 5 no_menu_shown || fail "the menu stayed open"
@@ -104,12 +104,12 @@ case_add_separator() {
 # picture follows the recycle bin.
 case_add_trash() {
   # The panel's left end, left of the first icon.
-  xdotool mousemove $(($(slot0_of 3) - 30)) 1060 click 3
+  move_and_click $(($(slot0_of 3) - 30)) 1060 3
   wait_for 10 menu_shown || fail "no menu on the empty panel"
   read_top_menu
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e 0)" || fail "Add did not open its sub-menu"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 8)" click 1
+  move_and_click $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 8)"
   added() { grep -A2 '<Item1>' "$PROG/DockItems.xml" | grep -qi '645FF040-5081-101B-9F08-00AA002F954E'; }
   wait_for 10 added || fail "the Trash is not the first item in DockItems.xml"
   # Four icons and a separator now: the Trash is the first.
@@ -139,7 +139,7 @@ case_add_files() {
   read_top_menu
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open its sub-menu"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 0)" click 1
+  move_and_click $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 0)"
   # Typed before the dialog has the keyboard, the names would go nowhere.
   dialog() { [ "$(qvctl foreground)" = "Add files to the dock" ]; }
   wait_for 15 dialog || fail "no file dialog in front"

@@ -44,7 +44,7 @@ add_docklet() { # N ROW
   read_top_menu
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e s e 0)" || fail "Add did not open"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e s e e e "$2")" click 1
+  move_and_click $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e s e e e "$2")"
 }
 
 # Clicks row ROW (Edit 2, Remove 3) of the menu of icon INDEX of N.
@@ -52,7 +52,7 @@ docklet_menu() { # N INDEX ROW
   xdotool mousemove 960 300
   right_click_icon "$1" "$2" || fail "no menu on icon $2"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e s e e s e "$3")" click 1
+  move_and_click $((MENU_LEFT + 30)) "$(menu_row_y 7 e s e e s e "$3")"
 }
 
 wait_dock_shown || fail "the dock did not show"

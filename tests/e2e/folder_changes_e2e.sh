@@ -17,9 +17,8 @@ cat >"$PROG/DockItems.xml" <<XML
 </items>
 XML
 write_settings "<changesupport>added,removed,name,modified,</changesupport><enablemagnification>0</enablemagnification>"
+# start_dock has the dock note every refill here.
 log="$WORK/refills.log"
-export QUORVANE_WATCH_LOG
-QUORVANE_WATCH_LOG=$(winpath "$log")
 start_dock
 x=$(($(slot0_of 2) + SLOT_WIDTH / 2))
 wait_for 60 icon_drawn_at "$x" || fail "the dock did not show"
@@ -48,7 +47,7 @@ seconds_until() {
   printf '%d.%03d s' $(((now - start) / 1000000000)) $(((now - start) / 1000000 % 1000))
 }
 
-xdotool mousemove "$x" 1040 click 1
+move_and_click "$x" 1040
 wait_for 10 settled || fail "the fan did not open"
 three=$(stack_height)
 taller() { [ "$(stack_height)" -gt "$three" ]; }
@@ -68,7 +67,7 @@ more_refills() { [ "$(refills)" -gt "$before" ]; }
 took=$(seconds_until 3 more_refills) || fail "a renamed file did not refill the fan"
 echo "renamed: refilled after $took"
 wait_for 5 settled && back || fail "the fan changed its size after a rename"
-xdotool mousemove 200 200 click 1
+move_and_click 200 200
 closed() { ! qvctl stacks >/dev/null; }
 wait_for 10 closed || fail "the fan stayed open"
 

@@ -39,12 +39,12 @@ fan_settled() {
 }
 
 open_fan() {
-  xdotool mousemove "$(icon_x 0)" 1040 click 1
+  move_and_click "$(icon_x 0)" 1040
   wait_for 10 stack_shown && wait_for 10 fan_settled
 }
 
 close_stacks() {
-  xdotool mousemove 200 200 click 1
+  move_and_click 200 200
   wait_for 10 no_stack_shown
 }
 
@@ -144,7 +144,7 @@ click_watching_of_plain() {
   right_click_icon 2 1 || fail "no menu on the folder item"
   read_top_menu || fail "no menu level"
   [ "$MENU_HEIGHT" -eq $((34 + 6 * 18 + 2 * 3)) ] || fail "menu height $MENU_HEIGHT: not 6 entries and 2 separators"
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 4)" click 1
+  move_and_click $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 4)"
 }
 
 # Last: it changes the item file.

@@ -49,7 +49,7 @@ caption_pixels() {
 open_editor_on_program() {
   right_click_icon 2 0 || fail "no menu on the program"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 2)" click 1
+  move_and_click $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 2)"
   wait_for 15 editor_in_front || fail "Edit did not bring the editor up"
 }
 
@@ -122,18 +122,18 @@ stack_settled() {
 # The first entry of the hand-made stack gets a new caption through its
 # entry menu (Edit, Delete): the file and the open grid follow.
 case_edit_stack_entry_caption() {
-  xdotool mousemove "$(icon_x 1)" 1040 click 1
+  move_and_click "$(icon_x 1)" 1040
   wait_for 10 stack_shown && wait_for 10 stack_settled || fail "the stack did not open"
   local shown_before="$WORK/entry-before.ppm"
   cp "$WORK/still2.ppm" "$shown_before"
   # The first cell of the grid.
   local x=$((STACK_LEFT + STACK_WIDTH / 4)) y=$((STACK_TOP + STACK_HEIGHT / 2))
-  xdotool mousemove "$x" "$y" click 3
+  move_and_click "$x" "$y" 3
   wait_for 10 menu_shown || fail "no entry menu"
   read_top_menu
   local first=7
   [ "$MENU_TOP" -ge "$y" ] && first=17
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y "$first" e e 0)" click 1
+  move_and_click $((MENU_LEFT + 40)) "$(menu_row_y "$first" e e 0)"
   wait_for 15 editor_in_front || fail "Edit did not bring the editor up"
   qvctl settext "$EDITOR" "Renamed entry" || fail "no caption box in the editor"
   xdotool key Return
@@ -148,7 +148,7 @@ case_edit_stack_entry_caption() {
       [ "$STILL_MEAN" != "$(screen_mean "$shown_before" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")" ]
   }
   wait_for 10 redrawn || fail "the stack window still shows the old caption"
-  xdotool mousemove 200 200 click 1
+  move_and_click 200 200
   wait_for 10 no_stack_shown || fail "the stack stayed open"
   echo "edit a stack entry's caption: ok"
 }

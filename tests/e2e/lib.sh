@@ -51,11 +51,45 @@ fail() {
   echo "FAIL: $*" >&2
   # What the screen showed, for whoever looks into the failure.
   import -window root "$WORK/failed.png" 2>/dev/null || true
+  describe_dock >&2 || true
   exit 1
+}
+
+# The dock's state in words: a run elsewhere keeps only what was printed.
+describe_dock() {
+  [ -n "$DOCK_PID" ] || return 0
+  if process_alive "$DOCK_PID"; then
+    echo "the dock is running; its UI thread $(qvctl ping >/dev/null && echo answers || echo "does not answer")"
+  else
+    echo "the dock has ended"
+  fi
+  echo "its start-up steps (ms from the process's start):"
+  sed 's/^/  /' "$WORK/startup.txt" 2>/dev/null || echo "  (none written)"
+  echo "the shown windows, topmost first:"
+  qvctl windows | sed 's/^/  /'
+  if [ -s "$WORK/refills.log" ]; then
+    echo "its last refills (tick, entries):"
+    tail -n 5 "$WORK/refills.log" | tr -d '\r' | sed 's/^/  /'
+  fi
+  if [ -s "$WORK/dock.err" ]; then
+    echo "the last it wrote to its error output:"
+    tail -n 15 "$WORK/dock.err" | sed 's/^/  /'
+  fi
 }
 
 # Z: is the whole Unix file system in every Wine prefix.
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Wine may hand a press that comes right after a pointer warp to the window
+# under the pointer's old place. So a click waits until Wine has the pointer
+# where it was put.
+cursor_at() { [ "$(qvctl cursor)" = "$1 $2" ]; }
+move_pointer() { # X Y
+  xdotool mousemove "$1" "$2"
+  wait_for 5 cursor_at "$1" "$2" || echo "Wine never had the pointer at $1 $2" >&2
+}
+move_and_click() { move_pointer "$1" "$2" && xdotool click "${3:-1}"; }
+move_and_press() { move_pointer "$1" "$2" && xdotool mousedown "${3:-1}"; }
 
 # wait_for SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
 wait_for() {
@@ -88,8 +122,14 @@ fresh_program_folder() {
   xdotool mousemove 960 300
 }
 
+# The start-up trace says, after a failure, whether start-up finished and
+# whether the worker finished the first pictures; the refill log, when the
+# watched stacks refilled.
 start_dock() {
-  "$QV_WINE" "$PROG/QuorvaneDock.exe" </dev/null >/dev/null 2>&1 &
+  rm -f "$WORK/startup.txt" "$WORK/refills.log"
+  QUORVANE_STARTUP_TRACE=$(winpath "$WORK/startup.txt") \
+    QUORVANE_WATCH_LOG=$(winpath "$WORK/refills.log") \
+    "$QV_WINE" "$PROG/QuorvaneDock.exe" </dev/null >/dev/null 2>"$WORK/dock.err" &
   DOCK_PID=$!
 }
 
@@ -233,8 +273,9 @@ suite_start() {
   prepare_dock
   start_dock
   echo "$DOCK_PID" >"$(suite_dock_file)"
-  wait_for 60 dock_ready || fail "the suite's dock did not get ready"
-  process_alive "$DOCK_PID" || fail "the suite's dock ended"
+  ready_or_gone() { dock_ready || process_gone "$DOCK_PID"; }
+  wait_for 60 ready_or_gone || fail "the suite's dock did not get ready"
+  process_alive "$DOCK_PID" || fail "the suite's dock ended before it was ready"
   DOCK_OWNER=suite
   echo "$E2E_NAME: dock started"
 }

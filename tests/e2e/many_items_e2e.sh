@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A dock of many items shows its first frame without waiting for their
-# pictures. With QUORVANE_STARTUP_TRACE the program notes every start-up
-# step, in order, up to the first frame; the shell's icons then arrive from
-# the worker ("pictures" comes after "first-frame") and the dock shows them
-# where the placeholders stood.
+# pictures. Its start-up trace notes every start-up step, in order, up to
+# the first frame; the shell's icons then arrive from the worker ("pictures"
+# comes after "first-frame") and the dock shows them where the placeholders
+# stood.
 source "$(dirname "$0")/lib.sh"
 
 fresh_program_folder
@@ -14,9 +14,8 @@ fresh_program_folder
   done
   echo '</items>'
 } >"$PROG/DockItems.xml"
-trace="$WORK/startup.trace"
-QUORVANE_STARTUP_TRACE=$(winpath "$trace")
-export QUORVANE_STARTUP_TRACE
+# start_dock has the program write its trace here.
+trace="$WORK/startup.txt"
 start_dock
 
 has_step() { grep -q "^$1 " "$trace"; }

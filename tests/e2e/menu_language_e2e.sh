@@ -44,7 +44,7 @@ close_dock() {
 # menu that opens closes with Escape and the dock finishes showing.
 start_dock
 wait_for 60 dock_visible || fail "the dock did not start"
-rising_click() { xdotool mousemove 885 1040 click 3 && wait_for 1 menu_shown; }
+rising_click() { move_and_click 885 1040 3 && wait_for 1 menu_shown; }
 wait_for 15 rising_click || fail "no menu from a right click on the rising dock"
 xdotool key Escape
 wait_for 5 no_menu_shown || fail "the menu stuck after the slide-in"

@@ -56,7 +56,7 @@ run_effect() { # NAME EFFECT
   wait_for 20 not_animating || fail "$name: the minimize did not end"
   slot_is_green || fail "$name: the item does not show the window's picture"
 
-  xdotool mousemove $MIN_X $MIN_Y click 1
+  move_and_click $MIN_X $MIN_Y
   wait_for 20 window_shown "$window" || fail "$name: a click did not bring the window back"
   wait_for 20 minimized_is 0 || fail "$name: the item stayed after the restore"
   wait_for 20 slot_not_green || fail "$name: the item's picture stayed on the dock"

@@ -48,7 +48,7 @@ dialog_hidden() { ! dialog_shown; }
 read_dialog() { read -r DLG_X DLG_Y <<<"$(qvctl client "$TITLE")"; }
 dialog_texts() { qvctl texts "$TITLE"; }
 dialog_says() { dialog_texts | grep -qF -- "$1"; }
-click_at() { xdotool mousemove $((DLG_X + $1)) $((DLG_Y + $2)) click 1; }
+click_at() { move_and_click $((DLG_X + $1)) $((DLG_Y + $2)); }
 
 # The navigation on the left: two groups of 20-pixel rows under 16-pixel
 # headers, 10 pixels apart.
@@ -86,7 +86,7 @@ open_dialog() {
   fi
   panel_menu 4 || return 1
   echo "$MENU_WIDTH" >"$WORK/menu-width"
-  xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e 2)" click 1
+  move_and_click $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e 2)"
   wait_for 10 dialog_shown || return 1
   read_dialog
 }

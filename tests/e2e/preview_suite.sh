@@ -44,7 +44,7 @@ keep_preview_shot() { # NAME
 }
 
 case_held_picture_entry() {
-  xdotool mousemove "$(slot_x 0)" 1040 click 1
+  move_and_click "$(slot_x 0)" 1040
   stack_open() { qvctl stacks >/dev/null; }
   wait_for 10 stack_open || fail "the stack did not open"
   local left top width height
@@ -53,7 +53,7 @@ case_held_picture_entry() {
   # The grid's second cell: the red picture (the entries go by name).
   # Two entries: two cells side by side inside a 10-pixel border.
   local cell=$(((width - 20) / 2))
-  xdotool mousemove $((left + 10 + cell + cell / 2)) $((top + 10 + cell / 3)) mousedown 1
+  move_and_press $((left + 10 + cell + cell / 2)) $((top + 10 + cell / 3))
   wait_for 5 preview_shown || { xdotool mouseup 1; fail "no preview after a held press"; }
   xdotool mouseup 1
   read_preview
@@ -63,15 +63,15 @@ case_held_picture_entry() {
   keep_preview_shot preview-picture
   qvctl stacks >/dev/null || fail "the held press closed the stack as if it were a click"
   # The close button, top right.
-  xdotool mousemove $((PREVIEW_LEFT + PREVIEW_WIDTH - 10)) $((PREVIEW_TOP + 10)) click 1
+  move_and_click $((PREVIEW_LEFT + PREVIEW_WIDTH - 10)) $((PREVIEW_TOP + 10))
   wait_for 5 preview_gone || fail "the close button left the preview open"
-  xdotool mousemove 200 200 click 1
+  move_and_click 200 200
   stack_closed() { ! qvctl stacks >/dev/null; }
   wait_for 10 stack_closed || fail "the stack stayed open"
 }
 
 case_held_video_item() {
-  xdotool mousemove "$(slot_x 1)" 1040 mousedown 1
+  move_and_press "$(slot_x 1)" 1040
   wait_for 5 preview_shown || { xdotool mouseup 1; fail "no preview after a held press on the video"; }
   xdotool mouseup 1
   read_preview

@@ -49,7 +49,7 @@ wait_for 5 menu_height_is 6 2 || fail "the menu of a program that doesn't run: h
 xdotool key Escape
 wait_for 5 no_menu_shown || fail "Escape left the menu open"
 
-xdotool mousemove "$X" 1040 click 1
+move_and_click "$X" 1040
 # The program writes "window ..." once its window shows.
 wait_for 30 grep -q '^window ' "$WORK/marker.txt" || fail "the program was not started"
 xdotool mousemove 960 300
@@ -60,7 +60,7 @@ right_click_icon 1 0 || fail "no menu on the running program's icon"
 # Add, -, Edit, Show in Explorer, Exit (the program), Remove from dock, -,
 # Exit.
 wait_for 5 menu_height_is 7 2 || fail "no entry to close the program: height $MENU_HEIGHT"
-xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e e s e 4)" click 1
+move_and_click $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e e s e 4)"
 wait_for 20 indicator_gone || fail "the indicator stayed after Exit ($(indicator_colour))"
 process_alive "$DOCK_PID" || fail "the dock ended instead of the program"
 echo "Exit closes the program and its indicator goes: ok"
@@ -76,7 +76,7 @@ right_click_icon 1 0 || fail "no menu on the icon"
 read_top_menu
 open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e s e e e s e 0)" || fail "Add did not open its sub-menu"
 read_top_menu
-xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 0)" click 1
+move_and_click $((MENU_LEFT + 30)) "$(menu_row_y 7 e e e e e s e e e 0)"
 dialog() { xdotool search --onlyvisible --name "Add files to the dock"; }
 wait_for 15 dialog || fail "no file dialog"
 xdotool type --delay 20 "$(winpath "$WORK/app/marker.exe")"

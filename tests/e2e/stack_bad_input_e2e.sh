@@ -28,7 +28,7 @@ wait_for 60 icon_drawn_at "$(x 0)" || fail "the dock did not show"
 
 stack_shown() { qvctl stacks >/dev/null; }
 for i in 0 2; do
-  xdotool mousemove "$(x "$i")" 1040 click 1
+  move_and_click "$(x "$i")" 1040
   # An empty stack opens nothing; give a window the time a real one takes.
   ! wait_for 2 stack_shown || fail "the empty stack $i opened a window"
   process_alive "$DOCK_PID" || fail "the dock ended on the empty stack $i"
@@ -36,7 +36,7 @@ done
 # The size comes from the same look that found the window: a second look
 # could miss a window that has just gone and blame its size.
 stack_size() { read -r _ _ width height < <(qvctl stacks | head -1) && [ -n "$height" ]; }
-xdotool mousemove "$(x 1)" 1040 click 1
+move_and_click "$(x 1)" 1040
 wait_for 10 stack_size ||
   fail "the stack of non-ANSI names did not open (foreground: $(qvctl foreground))"
 [ "$width" -gt 100 ] && [ "$height" -gt 100 ] || fail "its window is $width x $height"

@@ -28,7 +28,7 @@ choose_in_submenu() { # ROOT_ROW SUB_ROW SUB_ROWS...
   open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 "${root_rows[@]}" "$row")" ||
     fail "row $row opened no sub-menu"
   read_top_menu
-  xdotool mousemove $((MENU_LEFT + 30)) "$(menu_row_y 7 "$@" "$pick")" click 1
+  move_and_click $((MENU_LEFT + 30)) "$(menu_row_y 7 "$@" "$pick")"
   wait_for 5 no_menu_shown || fail "the menu stayed open"
 }
 saved() { grep -q "<$1>$2</$1>" "$PROG/DockItems.xml"; }

@@ -49,7 +49,7 @@ open_stack() { # INDEX
 
 # Far to the left: a fan's window reaches high above its item.
 close_stacks() {
-  xdotool mousemove 200 200 click 1
+  move_and_click 200 200
   wait_for 10 no_stack_shown
 }
 
@@ -89,7 +89,7 @@ case_two_stacks_dimmed() {
   local grid=("$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT") before after
   screenshot "$WORK/active.ppm"
   before=$(screen_mean "$WORK/active.ppm" "${grid[@]}" | cut -d' ' -f1)
-  xdotool mousemove "$(stack_x 0)" 1040 click 1
+  move_and_click "$(stack_x 0)" 1040
   two_open() { [ "$(stacks_shown_count)" -eq 2 ]; }
   wait_for 10 two_open || fail "the second stack did not open beside the first"
   dimmed() {
@@ -107,7 +107,7 @@ case_entry_click_starts_it() {
   open_stack 2 || fail "the hand-made stack did not open"
   local y=$((STACK_TOP + (STACK_HEIGHT - 56) / 2)) x
   for x in $((STACK_LEFT + STACK_WIDTH / 4)) $((STACK_LEFT + STACK_WIDTH * 3 / 4)); do
-    xdotool mousemove "$x" "$y" click 1
+    move_and_click "$x" "$y"
     wait_for 10 test -f "$WORK/from-stack.txt" && break
   done
   [ -f "$WORK/from-stack.txt" ] || fail "a click on an entry started nothing"

@@ -17,6 +17,10 @@
 //                             message within two seconds
 //   qvctl.exe foreground      print the foreground window's title (exit 1
 //                             when there is none)
+//   qvctl.exe cursor          print "x y", where Wine has the pointer
+//   qvctl.exe windows         print "class 'title' left top width height pid"
+//                             of every shown top-level window, topmost first,
+//                             then "foreground CLASS focus CLASS"
 //   qvctl.exe client TITLE    print "left top" of the client area of the
 //                             shown window titled TITLE, on the screen
 //   qvctl.exe texts TITLE     print the text of every shown control of that
@@ -121,6 +125,29 @@ int PrintShownWindows(const wchar_t* className) {
   ShownWindows shown{className};
   ::EnumWindows(PrintShownWindow, reinterpret_cast<LPARAM>(&shown));
   return shown.found > 0 ? 0 : 1;
+}
+
+std::string ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  if (window == nullptr || ::GetClassNameW(window, name, static_cast<int>(std::size(name))) == 0)
+    return "none";
+  return Utf8(name);
+}
+
+BOOL CALLBACK PrintAnyShownWindow(HWND window, LPARAM) {
+  if (!::IsWindowVisible(window))
+    return TRUE;
+  wchar_t className[64] = {};
+  wchar_t title[128] = {};
+  ::GetClassNameW(window, className, static_cast<int>(std::size(className)));
+  ::GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  printf("%s '%s' %ld %ld %ld %ld %lu\n", Utf8(className).c_str(), Utf8(title).c_str(), r.left,
+         r.top, r.right - r.left, r.bottom - r.top, process);
+  return TRUE;
 }
 
 int CountWindows(const wchar_t* className, bool shownOnly) {
@@ -283,6 +310,22 @@ int wmain(int argc, wchar_t** argv) {
     wchar_t title[256] = {};
     ::GetWindowTextW(window, title, static_cast<int>(std::size(title)));
     printf("%s\n", Utf8(title).c_str());
+    return 0;
+  }
+  if (command == L"cursor") {
+    POINT at{};
+    if (!::GetCursorPos(&at))
+      return 1;
+    printf("%ld %ld\n", at.x, at.y);
+    return 0;
+  }
+  if (command == L"windows") {
+    ::EnumWindows(PrintAnyShownWindow, 0);
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    ::GetGUIThreadInfo(0, &gui);
+    printf("foreground %s focus %s\n", ClassOf(::GetForegroundWindow()).c_str(),
+           ClassOf(gui.hwndFocus).c_str());
     return 0;
   }
   if (command == L"minimized") {
