@@ -150,7 +150,7 @@ case_open_other_stack_shows_new_entry() {
   stack_shown || fail "the window closed"
   four_saved() { [ "$(saved_item 6 | cut -d'|' -f6 | tr ',' '\n' | wc -l)" -eq 4 ]; }
   wait_for 5 four_saved || fail "the stack: $(saved_item 6)"
-  move_and_click 200 200
+  click_elsewhere
   wait_for 10 no_stack_shown || fail "the stack did not close"
   process_alive "$DOCK_PID" || fail "the dock ended"
   echo "open Other stack shows the new entry: ok"

@@ -44,7 +44,7 @@ open_fan() {
 }
 
 close_stacks() {
-  move_and_click 200 200
+  click_elsewhere
   wait_for 10 no_stack_shown
 }
 

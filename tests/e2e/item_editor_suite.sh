@@ -148,7 +148,7 @@ case_edit_stack_entry_caption() {
       [ "$STILL_MEAN" != "$(screen_mean "$shown_before" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")" ]
   }
   wait_for 10 redrawn || fail "the stack window still shows the old caption"
-  move_and_click 200 200
+  click_elsewhere
   wait_for 10 no_stack_shown || fail "the stack stayed open"
   echo "edit a stack entry's caption: ok"
 }

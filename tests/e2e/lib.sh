@@ -91,6 +91,23 @@ move_pointer() { # X Y
 move_and_click() { move_pointer "$1" "$2" && xdotool click "${3:-1}"; }
 move_and_press() { move_pointer "$1" "$2" && xdotool mousedown "${3:-1}"; }
 
+# A click into another program's window, which takes the focus from the
+# dock as a user's click elsewhere does (a click on Wine's own desktop does
+# not always take it). The window stands at (120, 120), 300 x 200, away
+# from the dock and its stacks, until the script ends.
+ELSEWHERE_PID=""
+click_elsewhere() {
+  local log="$WORK/elsewhere.txt"
+  if [ -z "$ELSEWHERE_PID" ] || ! process_alive "$ELSEWHERE_PID"; then
+    rm -f "$log"
+    start_helper marker.exe "$(winpath "$log")" --window
+    ELSEWHERE_PID=$!
+    window_up() { grep -q '^window ' "$log"; }
+    wait_for 20 window_up || fail "the window to click into did not show"
+  fi
+  move_and_click 270 220
+}
+
 # wait_for SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
 wait_for() {
   local seconds=$1

@@ -24,21 +24,16 @@ start_dock
 stack_x=$(($(slot0_of 2) + SLOT_WIDTH + SLOT_WIDTH / 2))
 wait_for 60 icon_drawn_at "$stack_x" || fail "the dock did not show"
 
-move_and_click "$stack_x" 1040
+xdotool mousemove "$stack_x" 1040 click 1
 wait_for 10 menu_shown || fail "no menu from a click on the stack"
-# The menu opens over the icon, so under the pointer: a row the pointer
-# rests on may open its sub-menu before the root is measured.
-read_root_menu() { read -r MENU_LEFT MENU_TOP MENU_WIDTH MENU_HEIGHT <<<"$(shown_menus | tail -1)"; }
-read_root_menu
+read_top_menu
 [ "$MENU_HEIGHT" -eq $((34 + 2 * 18)) ] || fail "menu height $MENU_HEIGHT: not the stack's two entries"
 # Sorted by name: Folder, then Marker entry. The folder lists its contents.
-if [ "$(shown_menus | wc -l)" -eq 1 ]; then
-  open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e e 0)" || fail "the folder entry opened no sub-menu"
-fi
+open_submenu_at $((MENU_LEFT + 40)) "$(menu_row_y 7 e e 0)" || fail "the folder entry opened no sub-menu"
 read_top_menu
 [ "$MENU_HEIGHT" -eq $((24 + 2 * 18)) ] || fail "the folder's sub-menu is $MENU_HEIGHT tall, not two entries"
 # Back on the root, choose the program entry.
-read_root_menu
+read -r MENU_LEFT MENU_TOP MENU_WIDTH MENU_HEIGHT <<<"$(shown_menus | tail -1)"
 xdotool mousemove $((MENU_LEFT + 40)) "$(menu_row_y 7 e e 1)"
 only_root() { [ "$(shown_menus | wc -l)" -eq 1 ]; }
 wait_for 5 only_root || fail "the folder's sub-menu stayed open"

@@ -47,9 +47,8 @@ open_stack() { # INDEX
   wait_for 10 stack_settled || { echo "stack $1 never stood still" >&2; return 1; }
 }
 
-# Far to the left: a fan's window reaches high above its item.
 close_stacks() {
-  move_and_click 200 200
+  click_elsewhere
   wait_for 10 no_stack_shown
 }
 
