@@ -121,8 +121,6 @@ case_missing_path_gets_own_stack() {
   echo "missing path gets its own stack: ok"
 }
 
-stack_shown() { qvctl stacks >/dev/null; }
-no_stack_shown() { ! qvctl stacks >/dev/null; }
 stack_rect() { qvctl stacks | head -1; }
 # The screen inside the stack window stays the same for a moment: it is
 # drawn and its animation is over.
@@ -150,8 +148,7 @@ case_open_other_stack_shows_new_entry() {
   stack_shown || fail "the window closed"
   four_saved() { [ "$(saved_item 6 | cut -d'|' -f6 | tr ',' '\n' | wc -l)" -eq 4 ]; }
   wait_for 5 four_saved || fail "the stack: $(saved_item 6)"
-  click_elsewhere
-  wait_for 10 no_stack_shown || fail "the stack did not close"
+  close_stacks || fail "the stack did not close"
   process_alive "$DOCK_PID" || fail "the dock ended"
   echo "open Other stack shows the new entry: ok"
 }

@@ -67,9 +67,7 @@ more_refills() { [ "$(refills)" -gt "$before" ]; }
 took=$(seconds_until 3 more_refills) || fail "a renamed file did not refill the fan"
 echo "renamed: refilled after $took"
 wait_for 5 settled && back || fail "the fan changed its size after a rename"
-click_elsewhere
-closed() { ! qvctl stacks >/dev/null; }
-wait_for 10 closed || fail "the fan stayed open"
+close_stacks || fail "the fan stayed open"
 
 before=$(refills)
 start=$(date +%s%N)

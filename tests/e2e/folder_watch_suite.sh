@@ -22,8 +22,6 @@ XML
 dock_ready() { icon_drawn_at "$(icon_x 0)"; }
 
 icon_x() { echo $(($(slot0_of 2) + $1 * SLOT_WIDTH + SLOT_WIDTH / 2)); }
-stack_shown() { qvctl stacks >/dev/null; }
-no_stack_shown() { ! qvctl stacks >/dev/null; }
 # A fan grows by one row for each entry: its height tells how many it shows.
 stack_height() { qvctl stacks | head -1 | cut -d' ' -f4; }
 stack_height_is() { [ "$(stack_height)" = "$1" ]; }
@@ -41,11 +39,6 @@ fan_settled() {
 open_fan() {
   move_and_click "$(icon_x 0)" 1040
   wait_for 10 stack_shown && wait_for 10 fan_settled
-}
-
-close_stacks() {
-  click_elsewhere
-  wait_for 10 no_stack_shown
 }
 
 # holds_for SECONDS COMMAND...: true when COMMAND stays true all that time.

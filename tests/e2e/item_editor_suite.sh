@@ -112,8 +112,6 @@ case_edit_program_caption_and_icon() {
   echo "edit a program's caption and icon: ok"
 }
 
-stack_shown() { qvctl stacks >/dev/null; }
-no_stack_shown() { ! qvctl stacks >/dev/null; }
 read_stack() { read -r STACK_LEFT STACK_TOP STACK_WIDTH STACK_HEIGHT <<<"$(qvctl stacks | head -1)"; }
 stack_settled() {
   read_stack && region_still "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT"
@@ -148,8 +146,7 @@ case_edit_stack_entry_caption() {
       [ "$STILL_MEAN" != "$(screen_mean "$shown_before" "$STACK_LEFT" "$STACK_TOP" "$STACK_WIDTH" "$STACK_HEIGHT")" ]
   }
   wait_for 10 redrawn || fail "the stack window still shows the old caption"
-  click_elsewhere
-  wait_for 10 no_stack_shown || fail "the stack stayed open"
+  close_stacks || fail "the stack stayed open"
   echo "edit a stack entry's caption: ok"
 }
 

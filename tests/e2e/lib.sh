@@ -108,6 +108,12 @@ click_elsewhere() {
   move_and_click 270 220
 }
 
+# Stack windows, as qvctl stacks sees them.
+stack_shown() { qvctl stacks >/dev/null; }
+no_stack_shown() { ! qvctl stacks >/dev/null; }
+# A click elsewhere closes every open stack.
+close_stacks() { click_elsewhere && wait_for 10 no_stack_shown; }
+
 # wait_for SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
 wait_for() {
   local seconds=$1

@@ -65,9 +65,7 @@ case_held_picture_entry() {
   # The close button, top right.
   move_and_click $((PREVIEW_LEFT + PREVIEW_WIDTH - 10)) $((PREVIEW_TOP + 10))
   wait_for 5 preview_gone || fail "the close button left the preview open"
-  click_elsewhere
-  stack_closed() { ! qvctl stacks >/dev/null; }
-  wait_for 10 stack_closed || fail "the stack stayed open"
+  close_stacks || fail "the stack stayed open"
 }
 
 case_held_video_item() {

@@ -26,7 +26,6 @@ start_dock
 x() { echo $(($(slot0_of 3) + $1 * SLOT_WIDTH + SLOT_WIDTH / 2)); }
 wait_for 60 icon_drawn_at "$(x 0)" || fail "the dock did not show"
 
-stack_shown() { qvctl stacks >/dev/null; }
 for i in 0 2; do
   move_and_click "$(x "$i")" 1040
   # An empty stack opens nothing; give a window the time a real one takes.
@@ -37,8 +36,7 @@ done
 # could miss a window that has just gone and blame its size.
 stack_size() { read -r _ _ width height < <(qvctl stacks | head -1) && [ -n "$height" ]; }
 move_and_click "$(x 1)" 1040
-wait_for 10 stack_size ||
-  fail "the stack of non-ANSI names did not open (foreground: $(qvctl foreground))"
+wait_for 10 stack_size || fail "the stack of non-ANSI names did not open"
 [ "$width" -gt 100 ] && [ "$height" -gt 100 ] || fail "its window is $width x $height"
 process_alive "$DOCK_PID" || fail "the dock ended"
 echo "stacks over bad input: ok"

@@ -28,8 +28,6 @@ XML
 dock_ready() { icon_drawn_at "$(stack_x 0)"; }
 
 stack_x() { echo $(($(slot0_of 3) + $1 * SLOT_WIDTH + SLOT_WIDTH / 2)); }
-stack_shown() { qvctl stacks >/dev/null; }
-no_stack_shown() { ! qvctl stacks >/dev/null; }
 stacks_shown_count() { qvctl stacks | wc -l; }
 read_stack() { read -r STACK_LEFT STACK_TOP STACK_WIDTH STACK_HEIGHT <<<"$(qvctl stacks | head -1)"; }
 
@@ -45,11 +43,6 @@ open_stack() { # INDEX
   xdotool click 1
   wait_for 10 stack_shown || { echo "no stack window after the click on item $1" >&2; return 1; }
   wait_for 10 stack_settled || { echo "stack $1 never stood still" >&2; return 1; }
-}
-
-close_stacks() {
-  click_elsewhere
-  wait_for 10 no_stack_shown
 }
 
 # A crop around the open stack and the dock, for the README.

@@ -137,15 +137,13 @@ std::string ClassOf(HWND window) {
 BOOL CALLBACK PrintAnyShownWindow(HWND window, LPARAM) {
   if (!::IsWindowVisible(window))
     return TRUE;
-  wchar_t className[64] = {};
   wchar_t title[128] = {};
-  ::GetClassNameW(window, className, static_cast<int>(std::size(className)));
   ::GetWindowTextW(window, title, static_cast<int>(std::size(title)));
   RECT r{};
   ::GetWindowRect(window, &r);
   DWORD process = 0;
   ::GetWindowThreadProcessId(window, &process);
-  printf("%s '%s' %ld %ld %ld %ld %lu\n", Utf8(className).c_str(), Utf8(title).c_str(), r.left,
+  printf("%s '%s' %ld %ld %ld %ld %lu\n", ClassOf(window).c_str(), Utf8(title).c_str(), r.left,
          r.top, r.right - r.left, r.bottom - r.top, process);
   return TRUE;
 }
